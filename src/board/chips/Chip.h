@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <string_view>
+
+#include "board/idle/AnimationObject.h"
+#include "frame/Side.h"
+#include "level/Grid.h"
+#include "level/Vocabulary.h"
+#include "platform/scene/Geometry.h"
+
+namespace hm {
+
+class MagicalCrow;
+class Slot;
+class SlotForChip;
+
+enum class SwapDiagonalType { None, Right, Left };
+
+inline constexpr int kNoColor = -1;
+
+// The base of every movable piece. It lives in the "Blocks" pool and moves itself to the cell that holds it.
+// It counts in the controller's `gravity` from its spawn to its first landing, and during every later fall.
+//
+// Templates: the root carries the chip, made with its colour (`root.Add<SimpleChip>(color)`), and optionally an
+// Animator with the triggers "setBounce" (landing) and "setClick" (tap) and the flag "isHint". Code moves, turns and
+// scales the root and switches the sprites below it off and on, so clips should animate a child.
+class Chip : public AnimationObject {
+public:
+    static constexpr float velocityLimit = 1000;
+    static constexpr Vec3 dropScale{1, 1, 1};
+    static constexpr Vec3 baseScale{1, 1, 1};
+    static constexpr std::string_view idleAnimationName = "Idle";
+    // The tint of the teleport's lightning, by colour id.
+    static constexpr std::array<Color, 6> colors = {{
+        {0.75f, 0.3f, 0.3f, 1},
+        {0.3f, 0.75f, 0.3f, 1},
+        {0.3f, 0.5f, 0.75f, 1},
+        {0.75f, 0.75f, 0.3f, 1},
+        {0.75f, 0.3f, 0.75f, 1},
+        {0.75f, 0.6f, 0.3f, 1},
+    }};
+
+    // The values of `powerId`.
+    enum Power { kPlain, kAreaBomb, kRainbow, kLineBomb };
+
+    explicit Chip(ChipType type = ChipType::None, int color = kNoColor, int power = kPlain)
+        : chipType(type), id(color), powerId(power) {}
+
+    void OnSpawned() override;
+    void OnDespawned() override;
+    void Awake() override;
+    virtual void ShowCreateEffect();
+    void Update() override;
+    virtual void OnClick();
+    virtual Routine DestroyChipFunction();
+
+    // The cell that holds the chip, or null.
+    Slot* GetSlot() const;
+    // Whether it stands exactly on the cell that holds it.
+    bool IsOnItsCell() const;
+    bool IsMatchable() const;
+    int GetPotential() const { return GetPotential(powerId); }
+    static constexpr int GetPotential(int i) {
+        constexpr std::array kWeights = {1, 7, 12, 5};
+        return i >= kPlain && i <= kLineBomb ? kWeights[static_cast<std::size_t>(i)] : 0;
+    }
+
+    bool IsMatching() const { return isMatching; }
+    // Counts in the controller's `matching`: pair every true with one false.
+    void SetMatching(bool value);
+    bool IsMuteki() const { return isMuteki; }
+    // Makes the chip invulnerable while the board is busy, for `sec` at most.
+    void SetMutekiTime(float sec);
+
+    void Swap(Side side);
+    void ParentRemove();
+    // Counts the chip for a colour goal.
+    void CommonCrush(bool enableCollect);
+    // Flies into the special that its match makes.
+    void CombineBomb(int toX, int toY);
+    // Crushes the chip, or hits the block that stands over it instead.
+    void DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush);
+    void DestroyChip(float delayTime, bool showScoreEffect);
+    // Removes the chip at once, without its crush routine.
+    void HideChip(bool enableCollect);
+    void ReturnToPool();
+
+    // Hints. Each plays while the controller's `eventCount` keeps the given value.
+    void Flashing(int eventCount);
+    void LookAtMe(int eventCount);
+    void CloseToYou(int eventCount, Vec3 dir);
+
+    void SetBoundEffect();
+    bool StopBounceEffect();
+    void EndOfClickAnimation() { isPlayingClickAnimation = false; }
+
+    // Fall directions may lead in a circle. A chip therefore never falls back into a cell that it has left during the
+    // same board event; whoever hands it on asks first, and notes the step.
+    bool MayFallInto(const Slot& target) const;
+    void NoteFallInto(const Slot& target);
+
+    ChipType chipType;
+    int id;  // The colour, 0 to 5. A chip without one never matches.
+    int powerId;
+    Ref<SlotForChip> parentSlot;
+    bool move = true;     // It is on its way to its cell, and counted in `gravity`.
+    bool canMove = true;  // Off while a creation or crush effect plays.
+    bool destroing = false;
+    bool destroyable = true;
+    bool isCombineBomb = false;
+    bool isMuteki = false;
+    bool isMatching = false;
+    bool isBouncePlaying = false;
+    bool isPlayingClickAnimation = false;
+    bool isCandyMix = false;        // It belongs to the rolling candies, which keep their cell.
+    bool isLockOnCrowMove = false;  // A hopping crow has picked it.
+    Ref<MagicalCrow> targetAttakMagicCrow;
+    int movementID = 0;  // The number of the last swap that moved it.
+    SwapDiagonalType swapDirection = SwapDiagonalType::None;
+
+    float velocity = 1;
+    float acceleration = 3500;
+    Vec3 impulse{0};  // A push; the chip springs back to its cell.
+    float mutekiDurationTime = 0;
+    float mutekiSetTime = 0;
+    Ref<Animator> aniController;
+
+protected:
+    void HideSprites();
+    void ShowSprites();
+    // Shows a freshly spawned effect at the chip for so long. Passes null through.
+    GameObject* PlayEffect(GameObject* effect, float seconds);
+    // Combination effects land without the squash.
+    virtual bool BouncesOnLanding() const { return true; }
+
+private:
+    void RunDrop();
+    void FallTowardsCell();
+    void SpringBack();
+    void StartMoving();
+    void Land();
+    void CountDownMuteki();
+    void FireRainbow(int colorId);
+    void RollAway(Side direction);
+    bool IsTrailCurrent() const;
+
+    Routine EndBounce();
+    Routine EndClick();
+    Routine WaitCombine();
+    Routine DelayedDestroy(float delayTime, bool showScoreEffect);
+    Routine FlashingRoutine(int eventCount);
+    Routine LookAtMeRoutine(int eventCount);
+    Routine CloseToYouRoutine(int eventCount, Vec3 dir);
+
+    // The cells left during one board event. It is void once anything but a fall has moved the chip.
+    struct FallTrail {
+        std::bitset<kBoardCellCount> left;
+        int event = -1;
+        BoardPosition end;
+    } trail_;
+};
+
+}  // namespace hm
