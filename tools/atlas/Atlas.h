@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Sources.h"
+
+namespace hm::atlas {
+
+// Packs the bitmaps, one per sprite, and writes <name>.json and the pages into `folder`.
+void WriteAtlas(const std::vector<SpriteSource>& sprites, const std::vector<Bitmap>& bitmaps,
+                const std::filesystem::path& folder, const std::string& name);
+
+// Draws the sprites whose names contain `filter` side by side, in name order.
+void WriteContactSheet(const std::vector<SpriteSource>& sprites, const std::vector<Bitmap>& bitmaps,
+                       const std::string& filter, const std::filesystem::path& png);
+
+}  // namespace hm::atlas
