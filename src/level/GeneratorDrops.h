@@ -10,6 +10,9 @@ namespace hm {
 
 inline constexpr int kFixedDropCount = 7;
 
+// The weights of one generator add up to less than this.
+inline constexpr int kMaxDrawWeight = 2'000'000'000;
+
 // The chip code of each slot of a weighted drop list.
 inline constexpr std::array<std::string_view, 27> kSpecialDropCodes = {
     "N1",  "N2",  "N3",  "N4",  "N5",  "N6",  "N1H", "N2H", "N3H", "N4H", "N5H", "N6H", "N1V", "N2V",
@@ -59,7 +62,7 @@ struct MapDataGeneratorSpecialDrop {
     MapDataGeneratorSpecialDrop() = default;
     MapDataGeneratorSpecialDrop(int x, int y) : generatorParseX(x), generatorParseY(y) {}
 
-    // Negative weights count as 0, and the sum stops at the largest that a draw can take.
+    // Negative weights count as 0, and the sum stops at kMaxDrawWeight.
     int SumOfWeights() const;
     // The slot that a draw below `totalProb` picks; null when the list has no weight.
     const MapDataDropProbBlock* Draw() const;

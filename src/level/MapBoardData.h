@@ -23,8 +23,8 @@ inline constexpr int kNoChip = -1;
 inline constexpr int kRandomChip = 0;  // Only before the first fill.
 inline constexpr std::array<int, kChipColorCount> kDefaultColorWeights = {25, 25, 25, 25, 0, 0};
 
-// The largest sum of the weights behind one pool or one generator.
-inline constexpr int kMaxWeightSum = 1'000'000;
+// The largest sum of the weights behind a pool, which holds one entry for each unit of weight.
+inline constexpr int kMaxPoolSize = 1'000'000;
 
 // The content of one level's board, one grid per layer. A new board is full of random chips that fall down.
 // Operations that take a cell throw std::out_of_range for one off the board, unless they say otherwise.
@@ -49,7 +49,9 @@ public:
     void InitForGamePlay();
     int GetChipCount() const;
     // A list that holds each index as often as its weight says, so that a uniform draw from it is a weighted one.
+    // Throws std::invalid_argument for weights beyond kMaxPoolSize, as RequirePoolFits does.
     static void GenerateRandomList(std::vector<int>& randomList, std::span<const int> objProb);
+    static void RequirePoolFits(std::span<const int> weights);
     int GetRandomChip() const;
     // The excepted colour itself when the pool holds no other.
     int GetRandomChipExceptOneColor(int exceptColorId) const;
