@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Solution.h"
+#include "board/cells/Solution.h"
 #include "frame/BoosterType.h"
 #include "frame/GameFailResultReason.h"
 #include "frame/RescueGingerManSize.h"

@@ -1,12 +1,12 @@
 #include "platform/animation/Ease.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "platform/scene/Geometry.h"
 
 namespace hm {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kElasticPeriod = 0.3f;
 
