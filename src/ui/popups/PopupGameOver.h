@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "ui/popups/Popup.h"
+
+namespace hm {
+
+class Image;
+
+/// A level has run out of moves: lists the goals still open, and offers more moves for coins or an advertisement.
+class PopupGameOver final : public Popup {
+public:
+    static constexpr int kMovesForCoins = 5;
+    static constexpr int kMovesForAd = 3;
+
+    void OnEventOK() override;
+    void OnPressAD();
+    /// Gives the level up, after a second offer to a player who could still continue for free.
+    void OnEventClose() override;
+
+    Ref<GameObject> ObjectMainView, ObjNormalButton, ObjCancelButton;
+    float tweenValueInTime = 2;
+    bool tweeningCompleted = false;
+    Ref<GameObject> TargetList;
+    std::string TargetTemplate;
+    Ref<GameObject> ObjBundlePack;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ListOpenGoals();
+    void Continue(int moves);
+    void CloseContinued();
+    void OnAdResult(bool rewarded);
+    bool OffersSecondChance() const;
+};
+
+class PopupGameQuit final : public Popup {
+public:
+    void OnPressButtonRetry();
+
+    Ref<Image> ImageBackBlocking;
+    Ref<GameObject> ObjectMainView, ObjRetryButton;
+    float tweenValueInTime = 2;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace hm
