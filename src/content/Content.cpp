@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace hm {
+
+void RegisterContent() {}
+
+}  // namespace hm
