@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets/RectTransform.h"
+
+namespace hm {
+
+class GraphicPainter;
+
+/// A corner of a graphic's triangles, in its object's space.
+struct WidgetVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+/// Rewrites the triangles of the graphic on its object whenever that is drawn. A quad is six vertices: top left, top
+/// right, bottom right, bottom right, bottom left, top left. Of a text it gets the letters, without outline or shadow.
+class MeshEffect : public Widget {
+public:
+    virtual void ModifyMesh(std::vector<WidgetVertex>& triangles) = 0;
+
+protected:
+    void OnAttached() override;
+};
+
+/// What a canvas draws: at most one to an object. Its fields may be changed at any time. `SetEnabled(false)` hides it
+/// and lets the pointer through; a clear one still takes the pointer.
+class Graphic : public Widget {
+public:
+    Color color;
+    bool raycastTarget = true;
+    /// Multiplies the colour. It belongs to the control that shows its state on this graphic.
+    Fading<Color> stateTint{Color::White()};
+
+    virtual void Paint(GraphicPainter& painter) = 0;
+
+protected:
+    void OnAttached() override;
+
+private:
+    friend class GraphicPainter;
+    friend class MeshEffect;
+
+    bool hasEffects_ = false;
+};
+
+}  // namespace hm

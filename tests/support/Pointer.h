@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/input/DeviceEvent.h"
+
+namespace hm {
+
+class GameObject;
+class TestApp;
+
+/// The last active object at a path of names such as "PopupSetting/Close"; each name is searched at any depth below
+/// the one before it. Null when there is none.
+GameObject* FindWidget(std::string_view path);
+/// The middle of a widget in logical screen pixels.
+Vec2 ScreenCenter(GameObject& widget);
+
+/// Presses and releases over the widget, and runs the frames that takes. Throws when the widget is missing, or the
+/// pointer would hit something else.
+void Click(TestApp& app, std::string_view path, MouseButton button = MouseButton::Left);
+void Click(TestApp& app, GameObject& widget, MouseButton button = MouseButton::Left);
+/// Presses, moves in that many frames, and releases.
+void Drag(TestApp& app, Vec2 from, Vec2 to, int frames = 5);
+/// Clicks a text field, types over its text and presses Return.
+void TypeInto(TestApp& app, std::string_view path, std::string_view text);
+/// Opens a dropdown, scrolls to an entry and clicks it.
+void Choose(TestApp& app, std::string_view path, int index);
+
+}  // namespace hm
