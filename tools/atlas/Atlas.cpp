@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -37,18 +38,27 @@ Page FillPage(Page& waiting) {
 }
 
 std::vector<Page> Pack(const std::vector<SpriteSource>& sprites, const std::vector<Bitmap>& bitmaps) {
-    Page waiting;
-    std::vector<Page> ownPages, pages;
+    std::map<std::string, Page> groups;
     for (size_t i = 0; i < sprites.size(); ++i) {
         const stbrp_rect box = Box(i, bitmaps[i]);
         if (std::max(box.w, box.h) > kPageSize) {
             throw std::runtime_error(fmt::format("'{}' is larger than a page: lower its scale", sprites[i].name));
         }
-        (sprites[i].ownPage ? ownPages.emplace_back() : waiting).push_back(box);
+        if (sprites[i].same.empty()) groups[sprites[i].page].push_back(box);
     }
-    while (!waiting.empty()) pages.push_back(FillPage(waiting));
-    pages.insert(pages.end(), ownPages.begin(), ownPages.end());
+    std::vector<Page> pages;
+    for (auto& [name, waiting] : groups) {
+        while (!waiting.empty()) pages.push_back(FillPage(waiting));
+    }
     return pages;
+}
+
+void AddAliases(const std::vector<SpriteSource>& sprites, nlohmann::json& entries) {
+    for (const SpriteSource& sprite : sprites) {
+        if (sprite.same.empty()) continue;
+        if (!entries.contains(sprite.same)) throw std::runtime_error(fmt::format("unknown sprite '{}'", sprite.same));
+        entries[sprite.name] = entries[sprite.same];
+    }
 }
 
 Bitmap Canvas(const Page& page, Texel fill) {
@@ -85,6 +95,7 @@ void WriteAtlas(const std::vector<SpriteSource>& sprites, const std::vector<Bitm
         canvas.Write(folder / file);
         index["pages"].push_back({{"file", file}, {"width", canvas.Width()}, {"height", canvas.Height()}});
     }
+    AddAliases(sprites, index["sprites"]);
     std::ofstream stream(folder / (name + ".json"));
     if (!(stream << index << std::endl)) throw std::runtime_error("cannot write the index");
 }
@@ -94,7 +105,7 @@ void WriteContactSheet(const std::vector<SpriteSource>& sprites, const std::vect
     Page page;
     int x = 0, y = 0, bottom = 0;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        if (sprites[i].name.find(filter) == std::string::npos) continue;
+        if (!sprites[i].same.empty() || sprites[i].name.find(filter) == std::string::npos) continue;
         stbrp_rect& box = page.emplace_back(Box(i, bitmaps[i]));
         if (x + box.w > kSheetWidth) x = 0, y = bottom;
         box.x = x;

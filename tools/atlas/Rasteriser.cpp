@@ -60,6 +60,7 @@ std::vector<Bitmap> Rasterise(const std::vector<SpriteSource>& sprites, const fs
     std::atomic<size_t> next = 0;
     auto work = [&] {
         for (size_t i = next++; i < sprites.size(); i = next++) {
+            if (!sprites[i].same.empty()) continue;
             if (!fs::exists(files[i])) Render(sprites[i], files[i]);
             bitmaps[i] = Bitmap::Read(files[i]);
             bitmaps[i].Bleed();

@@ -8,7 +8,8 @@
 
 namespace hm::atlas {
 
-// One bitmap per sprite. Renderings are kept in `cache` by the hash of their source; stale ones are removed.
+// One bitmap per sprite, empty for an alias. Renderings are kept in `cache` by the hash of their source; stale ones are
+// removed.
 std::vector<Bitmap> Rasterise(const std::vector<SpriteSource>& sprites, const std::filesystem::path& cache);
 
 }  // namespace hm::atlas

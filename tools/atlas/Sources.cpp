@@ -155,10 +155,12 @@ SpriteSource MakeSprite(const Node& element, const Library& library, const Value
     Node node = Resolve(element, values);
     SpriteSource sprite;
     sprite.name = node.Attribute("name");
+    sprite.same = node.Attribute("same");
+    if (!sprite.same.empty()) return sprite;
     sprite.width = std::stod(Require(node.attributes, "width", "attribute"));
     sprite.height = std::stod(Require(node.attributes, "height", "attribute"));
     sprite.border = ReadBorder(node.Attribute("border", "0"));
-    sprite.ownPage = node.Attribute("page") == "own";
+    sprite.page = node.Attribute("page") == "own" ? sprite.name : node.Attribute("page");
 
     const double scale = std::stod(node.Attribute("scale", kDefaultScale));
     node.tag = "svg";

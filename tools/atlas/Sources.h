@@ -14,7 +14,8 @@ struct SpriteSource {
     double width = 0;
     double height = 0;
     std::array<double, 4> border{};
-    bool ownPage = false;
+    std::string page;  // sprites are packed only with those that name the same page
+    std::string same;  // for an alias, the sprite whose picture it shares; it has nothing else but a name
 };
 
 // The sprites of an atlas folder, sorted by name. The format is described in docs/art.md.
