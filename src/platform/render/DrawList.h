@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/Quad.h"
+#include "platform/render/Texture.h"
+
+namespace hm {
+
+/// One frame's geometry, gathered into as few batches as the overlaps allow. Clipping and transparency are applied to
+/// the vertices, so neither costs a draw call.
+class DrawList {
+public:
+    /// Restores the list's transform, clip and alpha when it ends.
+    class Scope;
+
+    /// From the space of what is added next to the world.
+    void SetTransform(const Affine& localToWorld);
+    /// Narrows the clip to the upright box around `area`, which is in the current transform's space.
+    void Clip(const Rect& area);
+    void MultiplyAlpha(float alpha) { state_.alpha *= alpha; }
+
+    /// Device pixels to a unit of the current transform's space.
+    float PixelsPerUnit() const;
+    /// False when nothing within `area` would show, so that building it can be skipped.
+    bool IsVisible(const Rect& area) const;
+
+    /// The quads' colours are multiplied by `tint`.
+    void Add(std::span<const Quad> quads, Color tint = {}, Blend blend = Blend::Normal);
+    void Add(const Quad& quad, Color tint = {}, Blend blend = Blend::Normal) { Add({&quad, 1}, tint, blend); }
+
+    /// An empty vector to build quads in, good until the next call.
+    std::vector<Quad>& Scratch();
+
+    /// In window pixels from the upper left, with premultiplied colour: light is colour without alpha.
+    struct Point {
+        Vec2 position;
+        Rgba color;
+        Vec2 uv;
+    };
+    /// One draw call. Every four points are a quad.
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::uint64_t textureId = 0;
+        std::vector<Point> points;
+        std::vector<Rect> covered;
+    };
+
+    /// Starts a new frame, keeping the memory.
+    void Clear();
+    /// Starts a camera's share of the frame: `clip` is in window pixels.
+    void SetView(const Affine& worldToWindow, const Rect& clip);
+
+    std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+    bool LooksLike(const DrawList& other) const;
+
+private:
+    struct State {
+        Affine toWindow;
+        Rect clip;
+        float alpha = 1;
+    };
+
+    Rect WindowBounds(const Rect& area) const;
+    void Stage(const Quad& quad, Color tint, Blend blend);
+    void Commit(const Texture* texture);
+    Batch& BatchFor(const Texture* texture, const Rect& bounds);
+
+    Affine view_;
+    State state_;
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    std::vector<Point> staged_;
+    std::vector<Quad> scratch_;
+};
+
+class DrawList::Scope {
+public:
+    explicit Scope(DrawList& list) : list_(list), saved_(list.state_) {}
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { list_.state_ = saved_; }
+
+private:
+    DrawList& list_;
+    State saved_;
+};
+
+}  // namespace hm
