@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/settings/ConfigJson.h"
+#include "platform/scene/PerLaunch.h"
+#include "platform/services/SystemLanguage.h"
+
+namespace hm {
+
+enum class StoreMarket { Unknown, GooglePlay, AppStore, AmazonStore, OneStore, Canvas };
+
+struct GlobalSetting {
+    static constexpr int FPS = 50;      ///< While things move.
+    static constexpr int LOW_FPS = 30;  ///< Once a turn or a sequence has settled.
+
+    static inline PerLaunch<ConfigJson> ConfigData;
+    static inline PerLaunch<StoreMarket> storeMarket{StoreMarket::GooglePlay};
+
+    /// Reads the shipped version record. Without a usable one the defaults stay.
+    static void LoadConfigData();
+    static SystemLanguage GetSystemLanguage();
+};
+
+}  // namespace hm

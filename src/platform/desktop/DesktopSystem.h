@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/SystemServices.h"
+
+namespace hm {
+
+/// The desktop's answers to what a phone's operating system is asked.
+class DesktopSystem : public SystemServices {
+public:
+    /// An empty `languageCode` means the language of the environment.
+    explicit DesktopSystem(std::string_view languageCode);
+
+    const DeviceInfo& Info() const override { return info_; }
+    PluginValue CallPlugin(const PluginCall& call) override;
+
+private:
+    void OpenWebPage(const std::string& url) override;
+
+    DeviceInfo info_;
+};
+
+}  // namespace hm
