@@ -2,27 +2,24 @@
 
 #include <vector>
 
+#include "platform/render/Renderer.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace hm {
 
-class Camera;
-
 /// A layer of widgets, drawn in the order of the hierarchy. The topmost canvas of a branch covers what its camera sees:
 /// it sets its own position, scale and size. A canvas below another keeps its own rectangle, uses the outer one's
 /// camera, is clipped by no outer mask, and is drawn at its own sorting order.
-///
-/// A canvas is drawn by the cameras that see its object's `layer`.
-class Canvas final : public Widget {
+class Canvas final : public Renderer {
 public:
-    int sortingOrder = 0;
+    RectTransform& rectTransform() const { return *rect_; }
 
     /// For a topmost canvas, which is fitted at once.
     void SetCamera(Camera& camera);
-    /// Null until one is set.
+    /// The one that was set, else the first that sees its object's layer, else null.
     Camera* GetCamera() const;
     /// The outermost canvas of its branch.
-    Canvas& Root();
+    Canvas& Root() { return outer_ ? outer_->Root() : *this; }
 
     /// Follows a change of the scaler now instead of at the end of the frame.
     void Fit();
@@ -31,15 +28,24 @@ public:
     /// Appends the objects whose graphics take the pointer at that point, topmost last.
     void Raycast(Vec2 screenPoint, std::vector<Ref<GameObject>>& results) const;
 
+    bool IsSeenBy(const Camera& camera) const override { return &camera == GetCamera(); }
+    void Draw(DrawList& list) override;
+
 protected:
     void OnAttached() override;
-    void OnEnable() override { Fit(); }
+    void OnEnable() override;
     void LateUpdate() override { Fit(); }
     void OnParentChanged() override;
 
 private:
+    bool IsAnotherCanvas(const RectTransform* rect) const { return rect && rect->isCanvas_ && rect_ != rect; }
+    void DrawBranch(DrawList& list, const GameObject& object, const Affine* pushedIn);
+    void RaycastBranch(GameObject& object, Vec2 worldPoint, std::vector<Ref<GameObject>>& results) const;
+
+    Ref<RectTransform> rect_;
     Ref<Camera> camera_;
     Ref<Canvas> outer_;
+    std::vector<Renderer*> guests_;  // while drawing: the renderers that a canvas draws among its widgets
 };
 
 /// Chooses the size of its canvas's unit. Without one, a unit is a logical pixel.

@@ -1,19 +1,17 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "platform/render/Quad.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace hm {
 
-class GraphicPainter;
+class DrawList;
 
 /// A corner of a graphic's triangles, in its object's space.
-struct WidgetVertex {
-    Vec2 position{0};
-    Vec2 uv{0};
-    Color color;
-};
+using WidgetVertex = Vertex;
 
 /// Rewrites the triangles of the graphic on its object whenever that is drawn. A quad is six vertices: top left, top
 /// right, bottom right, bottom right, bottom left, top left. Of a text it gets the letters, without outline or shadow.
@@ -30,20 +28,23 @@ protected:
 class Graphic : public Widget {
 public:
     Color color;
+    Blend blend = Blend::Normal;
     bool raycastTarget = true;
     /// Multiplies the colour. It belongs to the control that shows its state on this graphic.
     Fading<Color> stateTint{Color::White()};
 
-    virtual void Paint(GraphicPainter& painter) = 0;
+    /// The list's transform is this object's on entry.
+    virtual void Draw(DrawList& list) = 0;
 
 protected:
     void OnAttached() override;
 
 private:
-    friend class GraphicPainter;
+    friend class DrawList;
     friend class MeshEffect;
 
     bool hasEffects_ = false;
+    std::vector<WidgetVertex> triangles_;
 };
 
 }  // namespace hm

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
+#include "platform/render/Sprite.h"
 #include "platform/widgets/Graphic.h"
 
 namespace hm {
-
-struct Sprite;
 
 enum class ImageType {
     Simple,
@@ -21,10 +16,11 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class Image : public Graphic {
 public:
     Image() = default;
-    explicit Image(std::string_view sprite, ImageType imageType = ImageType::Simple) : type(imageType) {
-        SetSprite(sprite);
-    }
+    explicit Image(Sprite picture, ImageType imageType = ImageType::Simple)
+        : sprite(std::move(picture)), type(imageType) {}
 
+    Sprite sprite;
+    Sprite overrideSprite;  ///< Shown in place of `sprite` when there is one.
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;  ///< Fits a simple or filled sprite into the rectangle.
 
@@ -38,23 +34,14 @@ public:
     bool fillClockwise = true;
     float fillAmount = 1;
 
-    /// The empty name is no sprite.
-    void SetSprite(std::string_view name);
-    const std::string& SpriteName() const { return spriteName_; }
-    /// Shows a picture that was made at run time, and keeps it alive.
-    void SetPicture(std::shared_ptr<const Sprite> picture);
-    /// Shown in place of its own sprite until the empty name is set.
-    void SetOverrideSprite(std::string_view name);
+    void SetSprite(Sprite picture) { sprite = std::move(picture); }
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();
 
-    void Paint(GraphicPainter& painter) override;
+    void Draw(DrawList& list) override;
 
 private:
-    std::string spriteName_;
-    std::shared_ptr<const Sprite> picture_;
-    const Sprite* sprite_ = nullptr;
-    const Sprite* override_ = nullptr;
+    void AppendFilled(std::vector<Quad>& quads, const Sprite& shown, const Rect& area) const;
 };
 
 }  // namespace hm

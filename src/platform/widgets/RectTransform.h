@@ -73,7 +73,6 @@ protected:
 private:
     friend class Canvas;
     friend class CanvasGroup;
-    friend class CanvasWalk;
     friend class Graphic;
     friend class LayoutGroup;
     friend class RectMask;

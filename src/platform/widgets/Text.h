@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "platform/render/text/TextLayout.h"
 #include "platform/widgets/Graphic.h"
 
 namespace hm {
@@ -14,11 +14,10 @@ enum class VerticalOverflow { Truncate, Overflow };
 /// UTF-8 text in a rectangle. It is shaped when it is first drawn after a change, and never without a window.
 class Text : public Graphic {
 public:
-    explicit Text(std::string initial = {});
-    ~Text() override;
+    explicit Text(std::string initial = {}) : text(std::move(initial)) {}
 
     std::string text;
-    std::string font;  ///< A font family; empty is the body font.
+    Font font = Font::Body;
     float fontSize = 24;
     FontStyle fontStyle = FontStyle::Normal;
     Vec2 alignment = Anchor::Center;
@@ -31,6 +30,7 @@ public:
     bool bestFit = false;
     float minFontSize = 10;
 
+    std::optional<Color> bottomColor;  ///< Shades each line from `color` down to this.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
     Vec2 shadowOffset{0};
@@ -38,12 +38,15 @@ public:
 
     /// The room that it takes at the rectangle's width. This shapes the text, window or not.
     Vec2 PreferredSize();
+    /// Up to date with the fields and the rectangle.
+    const TextLayout& Layout();
 
-    void Paint(GraphicPainter& painter) override;
+    void Draw(DrawList& list) override;
 
 private:
-    struct Shaped;
-    std::unique_ptr<Shaped> shaped_;
+    TextStyle Style() const;
+
+    TextLayout layout_;
 };
 
 }  // namespace hm

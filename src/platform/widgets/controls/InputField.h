@@ -71,7 +71,6 @@ private:
     void FocusNext();
     void ShowText();
     std::size_t IndexAt(Vec2 screenPoint) const;
-    Rect CaretRect(std::size_t index) const;
 
     std::string text_, textBeforeEdit_;
     std::size_t caret_ = 0, selectionStart_ = 0;  // byte offsets; equal when nothing is selected
