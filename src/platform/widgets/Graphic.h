@@ -37,10 +37,11 @@ public:
     virtual void Draw(DrawList& list) = 0;
 
 protected:
+    /// Draws the quads in `tint` and the state tint, through the mesh effects.
+    void Submit(DrawList& list, std::span<const Quad> quads, Color tint);
     void OnAttached() override;
 
 private:
-    friend class DrawList;
     friend class MeshEffect;
 
     bool hasEffects_ = false;
