@@ -24,7 +24,6 @@ public:
     void WriteFile(const std::string& name, std::string_view bytes) override;
     void RemoveFile(const std::string& name) override;
     std::string DataFolder() const override { return folder_; }
-    std::optional<std::string> ReadResource(const std::string& name) override;
     const SettingsTable& SettingOverrides() const override { return settings_; }
 
 private:

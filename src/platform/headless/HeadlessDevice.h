@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessNetwork.h"
+#include "platform/headless/HeadlessStorage.h"
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/scene/Device.h"
 #include "platform/scene/Log.h"
@@ -18,6 +21,9 @@ public:
     double utcOffsetHours = 0;
     std::vector<LogEntry> log;
     HeadlessAudio audio;
+    HeadlessStorage storage;
+    HeadlessNetwork network;
+    HeadlessSystem system;
 
     /// Sets the calendar; the frame clock does not notice.
     void SetLocalNow(DateTime now);
@@ -40,6 +46,9 @@ public:
     std::uint64_t RandomSeed() const override { return seed; }
     void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
     AudioOutput& Loudspeaker() override { return audio; }
+    Storage& Store() override { return storage; }
+    Network& Net() override { return network; }
+    SystemServices& System() override { return system; }
 
 private:
     DateTime calendarStart_{2026, 3, 10, 12};

@@ -18,7 +18,7 @@ public:
     void CancelAll() override;
 
 private:
-    class Transfers;
+    struct Transfers;
     std::unique_ptr<Transfers> transfers_;
 };
 

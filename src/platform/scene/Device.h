@@ -9,6 +9,9 @@
 namespace hm {
 
 class AudioOutput;
+class Network;
+class Storage;
+class SystemServices;
 struct DeviceEvent;
 struct LogEntry;
 
@@ -28,6 +31,9 @@ public:
     virtual void WriteLog(const LogEntry& entry) = 0;
 
     virtual AudioOutput& Loudspeaker() = 0;
+    virtual Storage& Store() = 0;
+    virtual Network& Net() = 0;
+    virtual SystemServices& System() = 0;
 };
 
 }  // namespace hm

@@ -31,7 +31,8 @@ public:
     virtual void RemoveFile(const std::string& name) = 0;
     virtual std::string DataFolder() const = 0;
 
-    virtual std::optional<std::string> ReadResource(const std::string& name) = 0;
+    static std::optional<std::string> ReadShippedFile(const std::string& name);
+    virtual std::optional<std::string> ReadResource(const std::string& name) { return ReadShippedFile(name); }
     /// The entries that take the place of shipped settings.
     virtual const SettingsTable& SettingOverrides() const = 0;
 };
