@@ -154,10 +154,11 @@ public:
     Ref<GameObject> slotGroup;  // Empty while there is no board.
     int CurrentMapIndex = 0;
 
-    // The sources travel with their cells. The drop lists stay the level's own, since the end bonus widens them.
+    // The sources travel with their cells. Their drop lists stay in the board data, where the end bonus widens them:
+    // the two tables lead from where a source stands now to the position under which its list is kept.
     Grid<bool> bringDownGenerator;
-    std::map<BoardPosition, const MapDataGeneratorDrop*> dicGeneratorDrop;
-    std::map<BoardPosition, const MapDataGeneratorSpecialDrop*> dicGeneratorSpecialDrop;
+    std::map<BoardPosition, BoardPosition> dicGeneratorDrop;
+    std::map<BoardPosition, BoardPosition> dicGeneratorSpecialDrop;
 
     std::vector<Ref<Wall>> listWall;
     std::vector<Ref<CandyFactory>> listCandyFactory;
@@ -184,14 +185,15 @@ public:
 
 private:
     void CreateSlot(int x, int y);
+    void CreateWall(int x, int y, bool onTop);
     Routine delayedSlotCrush(float delay, int x, int y, CrushHit hit, Ref<GameObject> board);
     void CrushChip(Slot& cell, const CrushHit& hit);
-    Vec3 OutlineOffset(BoardOutlineType type) const;
+    Vec3 OutlinePosition(BoardOutlineType type, int x, int y) const;
     void DrawSectionFrame(MapDataSection& section, const CellArea& area);
     void SetOutlineAlpha(float alpha);
-    Routine ProcessFadeBoardOutline(bool isFadeIn, int fade);
+    Routine ProcessFadeBoardOutline(bool isFadeIn);
 
-    int latestFade_ = 0;  // A fade runs only while it is the latest.
+    RoutineHandle outlineFade_;
 };
 
 }  // namespace hm

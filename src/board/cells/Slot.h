@@ -26,7 +26,7 @@ public:
     const T& operator[](Side side) const { return values_[static_cast<std::size_t>(side)]; }
 
 private:
-    std::array<T, static_cast<std::size_t>(Side::BottomLeft) + 1> values_{};
+    std::array<T, kSideCount> values_{};
 };
 
 // One cell of the live board.
@@ -167,12 +167,13 @@ private:
     }};
 
     const FallSides& Fall() const { return kFallSides[static_cast<std::size_t>(dropDirection)]; }
+    void FindBackground();
     bool CanPaintJelly() const;
     void ShowFirstJelly();
     Routine delayPaintJelly();
-    Routine WaitPauseGravity(float time, int pause);
+    Routine WaitPauseGravity(float time);
 
-    int latestPause_ = 0;  // A timed resume acts only while its pause is the latest.
+    RoutineHandle timedResume_;
 };
 
 }  // namespace hm

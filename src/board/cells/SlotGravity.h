@@ -17,8 +17,9 @@ public:
 
     // True when the chip went straight on; a slide answers false.
     bool GravityReaction();
-    void SlideLeft(Chip& chip);
-    void SlideRight(Chip& chip);
+    // Both answer whether the diagonal cell took the chip. It does when nothing else is going to fill it.
+    bool SlideLeft(Chip& chip) const;
+    bool SlideRight(Chip& chip) const;
 
     void Awake() override;
     void Start() override;
@@ -27,9 +28,6 @@ public:
     Slot* slot = nullptr;  // Both on the same object.
     SlotForChip* slotForChip = nullptr;
     bool shadow = false;  // Chips may slide into the cell.
-
-private:
-    void SlideInto(Slot* target, Chip& chip);
 };
 
 }  // namespace hm

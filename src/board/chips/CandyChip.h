@@ -13,7 +13,7 @@ public:
     void PlayIdleAnimation(IdleAnimationType, AnimationProperty& prop) override { PlayTimedIdle(prop); }
 
     void CrushCandyChip();
-    // Replaces the candy by one that rolls towards that side. Without a template for that, the candy just goes.
+    // Replaces the candy by one that rolls towards that side; towards any side for Null.
     void Roll(Side direction);
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <string_view>
+#include <vector>
 
 #include "board/idle/AnimationObject.h"
 #include "frame/Side.h"
@@ -59,7 +60,7 @@ public:
     // The cell that holds the chip, or null.
     Slot* GetSlot() const;
     // Whether it stands exactly on the cell that holds it.
-    bool IsOnItsCell() const;
+    bool IsOnItsCell() const { return parentSlot && SamePosition(Vec3(OffsetFromCell(), 0), Vec3(0)); }
     bool IsMatchable() const;
     int GetPotential() const { return GetPotential(powerId); }
     static constexpr int GetPotential(int i) {
@@ -132,10 +133,12 @@ protected:
     void ShowSprites();
     // Shows a freshly spawned effect at the chip for so long. Passes null through.
     GameObject* PlayEffect(GameObject* effect, float seconds);
-    // Combination effects land without the squash.
-    virtual bool BouncesOnLanding() const { return true; }
+    // A combination effect keeps its cell when the one below empties, and lands without the squash.
+    virtual bool IsEffect() const { return false; }
 
 private:
+    // A chip is a child of the cell that holds it.
+    Vec2 OffsetFromCell() const { return transform().LocalPosition(); }
     void RunDrop();
     void FallTowardsCell();
     void SpringBack();
@@ -143,13 +146,15 @@ private:
     void Land();
     void CountDownMuteki();
     void FireRainbow(int colorId);
-    void RollAway(Side direction);
     bool IsTrailCurrent() const;
+    // The routine ends with this life of the chip.
+    void StartOnSecondScheduler(Routine routine);
 
     Routine EndBounce();
     Routine EndClick();
     Routine WaitCombine();
     Routine DelayedDestroy(float delayTime, bool showScoreEffect);
+    Routine WaitForNextEvent(int eventCount);
     Routine FlashingRoutine(int eventCount);
     Routine LookAtMeRoutine(int eventCount);
     Routine CloseToYouRoutine(int eventCount, Vec3 dir);
@@ -158,8 +163,10 @@ private:
     struct FallTrail {
         std::bitset<kBoardCellCount> left;
         int event = -1;
-        BoardPosition end;
+        BoardPosition from, to;  // The latest step.
     } trail_;
+    std::vector<RoutineHandle> secondSchedulerRoutines_;
+    bool locksDropForHint_ = false;
 };
 
 }  // namespace hm

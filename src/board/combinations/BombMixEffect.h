@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "board/chips/Chip.h"
+#include "board/score/ScoreType.h"
 
 namespace hm {
 
@@ -35,7 +34,9 @@ public:
     }
 
     void OnSpawned() override;
-    // The common end: once `destroingLock` is released, resumes the effect's two cells and returns it to the pool.
+    // However the effect ends, its cells are resumed and the drop lock that it holds is lifted.
+    void OnDespawned() override;
+    // The common end: once `destroingLock` is released, returns the effect to the pool.
     Routine DestroyChipFunction() override;
     virtual void StartMixEffect() {}
 
@@ -46,25 +47,31 @@ public:
     Ref<Slot> lockGravitySlotFrom;
 
 protected:
-    bool BouncesOnLanding() const override { return false; }
+    bool IsEffect() const override { return true; }
     // Called by Mix after the start. The cell that the swap came from refills shortly after.
     virtual void AfterMix(Side direction);
 
     // Puts the effect on its cell and notes `sx`, `sy` and `onJelly`. False without a cell.
     bool TakeCell();
-    // TakeCell, and holds the board busy as one board event.
-    bool Begin();
+    // Takes the cell once there is one, and from then on holds the board busy, as one board event.
+    Routine Begin();
     // One hit of the attack, in the effect's colour. False for a position off the board.
     bool Strike(int x, int y, Side direction) const;
+    // The last hit on the effect's own cell, which reaches its block and its floor.
+    void StrikeOwnFloor(ScoreType scoreType) const;
     // Releases the lock and starts the common end.
     void Finish();
 
-    // The chips that a rainbow takes, shuffled: those of `targetId`, or of the most common colour when that is -1.
-    std::vector<Ref<Chip>> PickRainbowTargets(bool plainOnly) const;
+    // Stops or frees all falling.
+    void LockDrop(bool locked);
+    void ResumeCells();
 
     int sx = 0;
     int sy = 0;
     bool onJelly = false;
+
+private:
+    bool holdsDropLock_ = false;
 };
 
 }  // namespace hm

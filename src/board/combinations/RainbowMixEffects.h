@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "board/combinations/BombMixEffect.h"
-#include "platform/audio/Sound.h"
 
 namespace hm {
+
+class AudioSource;
 
 // A rainbow at work. "EffRainbowUse" shows on its cell from its start to its end, so that effect has to loop.
 class RainbowUseEffect : public BombMixEffect {
@@ -14,13 +15,14 @@ public:
     // Stops the loop sound.
     void OnDestory();
 
-    SoundHandle loopSound;
+    Ref<AudioSource> loopSound;
 
 protected:
+    // The cells whose chips the rainbow takes, shuffled: those of `targetId`, or of the most common colour for -1.
+    std::vector<Ref<SlotForChip>> PickTargets(bool plainOnly) const;
     void ShowUseEffect();
     void StartSounds();
-    void EndSounds();
-    void ReturnUseEffect();
+    void FinishRainbow();
 
 private:
     Ref<GameObject> useEffect_;
@@ -35,7 +37,7 @@ public:
 
 private:
     Routine MixEffect(bool showUseEffect);
-    void ThrowAt(const Chip& chip);
+    void ThrowAt(const Slot& cell);
 };
 
 // A rainbow and a special: every plain chip of the special's colour becomes one, and then they all fire.
@@ -54,7 +56,7 @@ private:
     Routine MixEffect();
     bool IsLineKind() const { return targetBomb == Powerup::ColorHBomb || targetBomb == Powerup::ColorVBomb; }
     std::vector<Ref<SlotForChip>> FindWaitingBombs() const;
-    void Convert(Slot& cell);
+    void Convert(const Slot& cell) const;
     bool Fire(SlotForChip* holder) const;
 };
 
@@ -65,7 +67,7 @@ public:
     void StartMixEffect() override;
     // The rings at once, and one more hit on the centre.
     void StartMixEffectRoundCrush();
-    // The rings at once, as a booster: a cell with a block keeps its chip.
+    // The rings at once, as a booster: every block that it meets takes one hit more.
     void BoosterKingCandyEffect();
 
 private:
@@ -73,6 +75,7 @@ private:
 
     Routine MixEffect(Variant variant);
     bool StrikeRing(int radius, Variant variant) const;
+    void StrikeCell(Slot& cell, Variant variant) const;
     static bool ProcessWorkingBlock(const Slot& cell);
 };
 

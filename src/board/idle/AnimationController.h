@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class AnimationObject;
+
 // Lets the board's goal objects take turns at their idle animations. Each game scene carries one of its own.
 class AnimationController : public MonoSingleton<AnimationController> {
 public:
@@ -43,6 +45,8 @@ public:
 private:
     Routine ProcessAnimationByQueueOrder(QueueType type);
     void PlayAnimation(IdleAnimationType type, AnimationProperty& prop);
+
+    std::vector<AnimationObject*> players_;  // Scratch space of PlayAnimation.
 };
 
 }  // namespace hm

@@ -27,6 +27,7 @@ protected:
     void PlayTimedIdle(const AnimationProperty& prop);
     virtual void SetTriggerIdleAnimation();
     void PlayParticles();
+    static void StillParticles(GameObject& root);
 
 private:
     Routine ProcessIdleAnimation(AnimationProperty* prop);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/scene/Geometry.h"
 
 namespace hm {
@@ -12,9 +10,6 @@ class Pool;
 Pool& BlocksPool();       // "Blocks"
 Pool& GameEffectPool();   // "GameEffect"
 Pool& GamePlayingPool();  // "GamePlaying"
-
-// Null for an empty name, or one that the pool lacks.
-GameObject* SpawnNamed(Pool& pool, std::string_view name);
 
 // Puts a freshly spawned effect at a world position and returns it to its pool after `seconds`. Passes null through.
 GameObject* ShowEffect(GameObject* effect, Vec3 position, float seconds, Pool& pool = GameEffectPool());

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
 
 namespace hm {
 

@@ -1,0 +1,23 @@
+#include "board/chips/RainbowBomb.h"
+
+#include "board/spawn/SpawnStringBlock.h"
+#include "play/GameMain.h"
+
+namespace hm {
+namespace {
+
+constexpr float kMakeSeconds = 0.7f;
+
+}  // namespace
+
+void RainbowBomb::ShowCreateEffect() {
+    PlayMakeEffect(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowBombMake),
+                   GameMain::BlockDropDelayTime, kMakeSeconds);
+}
+
+void RainbowBomb::PlayIdleAnimation(IdleAnimationType, AnimationProperty& prop) {
+    PlayTimedIdle(prop);
+    if (!prop.isLoop) PlayParticles();
+}
+
+}  // namespace hm

@@ -1,0 +1,32 @@
+#include "board/spawn/ParticleEffect.h"
+
+#include "platform/render/ParticleSystem.h"
+
+namespace hm {
+namespace {
+
+void Sort(ParticleSystem& particles, const std::string& layer, int order) {
+    particles.SetSortingLayer(layer);
+    particles.sortingOrder = order;
+}
+
+}  // namespace
+
+void ParticleEffect::Start() {
+    ParticleSystem* particles = Get<ParticleSystem>();
+    if (!particles) return;
+    Sort(*particles, sortingLayer, sortingOrder);
+    if (killAfterLifetime) StartRoutine(Kill(particles->duration + particles->startLifetime));
+}
+
+Routine ParticleEffect::Kill(float seconds) {
+    co_await Seconds(seconds);
+    gameObject().Destroy();
+}
+
+void ParticleEffectIncChildren::Start() {
+    gameObject().ForEachInChildren<ParticleSystem>(
+        true, [this](ParticleSystem& particles) { Sort(particles, sortingLayer, sortingOrder); });
+}
+
+}  // namespace hm
