@@ -34,7 +34,7 @@ void RockCandy::Show(SpriteRenderer& renderer, int shownLevel) {
     Tweens::Kill(renderer.gameObject());
     renderer.transform().SetLocalScale(1);
     renderer.SetEnabled(shownLevel > 0);
-    if (shownLevel > 0) renderer.SetSprite(sprites[static_cast<std::size_t>(shownLevel - 1)]);
+    if (shownLevel > 0) renderer.sprite = sprites[static_cast<std::size_t>(shownLevel - 1)];
 }
 
 // The higher of the two levels grows or shrinks over the lower one.

@@ -45,7 +45,7 @@ PerLaunch<int> Slot::jellyModeTileTestLogicIndex;
 void Slot::FindBackground() { SlotSpriteRenderer = Get<SpriteRenderer>(); }
 
 void Slot::SetSlotBackground(int index) {
-    SlotSpriteRenderer->SetSprite(BoardManager::main->SpritesSlotBackground.at(static_cast<std::size_t>(index)));
+    SlotSpriteRenderer->sprite = BoardManager::main->SpritesSlotBackground.at(static_cast<std::size_t>(index));
 }
 
 void Slot::GenerateRockCandy(int level) {
@@ -68,15 +68,19 @@ void Slot::GenerateJellyLayer() {
     SetShown(JellyLayer, false);
 }
 
-bool Slot::CanPaintJelly() const { return !isRailRoad && !IsPaintedJelly && MapData::main->target == GoalTarget::Jelly; }
+bool Slot::CanPaintJelly() const {
+    return !isRailRoad && !IsPaintedJelly && MapData::main->target == GoalTarget::Jelly;
+}
 
 void Slot::PaintJelly(bool decreaseCollect) {
     if (!CanPaintJelly()) return;
     IsPaintedJelly = true;
+    // The pending count drops too: a last move must not lose while only other goals are still in the air.
     if (decreaseCollect) GameMain::main->DecreaseCollect(CollectBlockType::Jelly, true);
 
     if (GameObject* splash = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JellyLayerMake)) {
-        splash->ForEachInChildren<SpriteRenderer>(true, [](auto& sprite) { sprite.SetSortingLayer("Default"); });
+        splash->ForEachInChildren<SpriteRenderer>(true,
+                                                  [](auto& sprite) { sprite.sortingLayer = SortingLayer::Default; });
         AttachTo(splash, gameObject());
         GameEffectPool().Despawn(*splash, delayPaintJellyTime);
     }
@@ -107,7 +111,8 @@ Routine Slot::delayPaintJellyFirst() {
 
     const Vec3 from = BoardManager::main->slotGroup->transform().Position();
     const Vec3 to = transform().Position();
-    const Ref<GameObject> jam = PlaceAt(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JamShootPurple), from);
+    const Ref<GameObject> jam =
+        PlaceAt(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JamShootPurple), from);
     if (jam) {
         jam->transform().SetLocalScale(0);
         Tweens::Scale(*jam, 1, kJamGrowSeconds).SetEase(Ease::OutBack);

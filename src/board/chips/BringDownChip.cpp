@@ -7,7 +7,7 @@
 #include "platform/scene/Pool.h"
 #include "play/AnimationAssistant.h"
 #include "play/GameMain.h"
-#include "ui/game/CPanelGameUI.h"
+#include "ui/hud/CPanelGameUI.h"
 
 namespace hm {
 namespace {
@@ -54,7 +54,7 @@ Routine BringDownChip::CollectChip() {
 float BringDownChip::FlyToCounter(GameObject* picture) {
     float seconds = 0;
     if (picture) {
-        const Vec3 counter = CPanelGameUI::Instance()->GetCollectObjectGameCameraPosition(CollectBlockType::BringDown);
+        const Vec3 counter = CPanelGameUI::Instance().GetCollectObjectGameCameraPosition(CollectBlockType::BringDown);
         seconds = GameMain::CalculateThrowingTime(picture->transform().Position(), counter);
         if (GameObject* trail = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail)) {
             Utils::SetLayers(*picture, trail->layer);

@@ -4,7 +4,7 @@
 #include "board/spawn/BoardPools.h"
 #include "board/spawn/ContentAssistant.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
 
@@ -32,8 +32,8 @@ Lightning* Lightning::CreateLightning(int bend, GameObject& start, GameObject& e
 void Lightning::Start() {
     bendPoint.resize(static_cast<std::size_t>(bend));
     line = Get<LineRenderer>();
-    line->SetColors(color, color);
-    line->SetSortingLayer(sortingLayer);
+    line->style.startColor = line->style.endColor = color;
+    line->sortingLayer = SortingLayer::NameToID(sortingLayer);
     line->sortingOrder = sortingOrder;
 }
 

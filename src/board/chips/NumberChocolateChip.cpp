@@ -14,7 +14,7 @@ void NumberChocolateChip::Initialize(int color, int order) {
     id = colorID = color;
     inOrder = order;
     const auto picture = static_cast<std::size_t>(color * kNumbers + std::clamp(order, 1, kNumbers) - 1);
-    if (picture < activeBlockSprites.size()) spriteRenderer->SetSprite(activeBlockSprites[picture]);
+    if (picture < activeBlockSprites.size()) spriteRenderer->sprite = activeBlockSprites[picture];
 }
 
 Routine NumberChocolateChip::DestroyChipFunction() {

@@ -1,7 +1,7 @@
 #include "board/combinations/RainbowMixEffects.h"
 
 #include "board/BoardManager.h"
-#include "board/blocks/SpriteDrink.h"
+#include "board/blocks/layered/SpriteDrink.h"
 #include "board/cells/Slot.h"
 #include "board/spawn/BoardPools.h"
 #include "board/spawn/SpawnStringBlock.h"
@@ -134,9 +134,11 @@ void RainbowChipMixEffect::ThrowAt(const Slot& cell) {
     SoundSFX::PlayCap(SFXIndex::RainbowBombThrowEffect);
 
     BoardManager& board = *BoardManager::main;
-    board.DelaySlotCrush(
-        seconds, cell.x, cell.y,
-        {.radius = true, .scoreType = ScoreType::ChipCrushByItemBlock, .fromCrushId = targetId, .doPaintJelly = onJelly});
+    board.DelaySlotCrush(seconds, cell.x, cell.y,
+                         {.radius = true,
+                          .scoreType = ScoreType::ChipCrushByItemBlock,
+                          .fromCrushId = targetId,
+                          .doPaintJelly = onJelly});
     SoundSFX::PlayCapDelay(board, seconds, SFXIndex::RainbowBombDamagedBlock);
 }
 

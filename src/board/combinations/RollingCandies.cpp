@@ -1,7 +1,7 @@
 #include "board/combinations/RollingCandies.h"
 
 #include "board/BoardManager.h"
-#include "board/blocks/Pocket.h"
+#include "board/blocks/goals/GoalBlocks.h"
 #include "board/cells/Slot.h"
 #include "board/chips/CandyChip.h"
 #include "board/spawn/BoardPools.h"

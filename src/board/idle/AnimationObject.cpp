@@ -3,7 +3,7 @@
 #include "board/idle/AnimationController.h"
 #include "frame/Utils.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 namespace hm {
 
@@ -19,8 +19,8 @@ void AnimationObject::Start() {
 void AnimationObject::StillParticles(GameObject& root) {
     root.ForEachInChildren<ParticleSystem>(true, [](ParticleSystem& particles) {
         particles.playOnAwake = false;
-        particles.loop = false;
-        particles.Stop();
+        particles.emitter.loop = false;
+        particles.Clear();
     });
 }
 

@@ -30,9 +30,9 @@ void ScoreEffect::StartScoreEffect(int score, int colorId) {
     for (const auto& digit : ImageScoresDigit) {
         digit->SetEnabled(rest > 0 || digit == ImageScoresDigit.front());
         if (!digit->Enabled()) continue;
-        digit->SetSprite(FontOf(colorId)[static_cast<std::size_t>(rest % 10)]);
-        digit->transform().SetLocalPosition(Vec2(-width - digit->Size().x / 2, 0));
-        width += digit->Size().x;
+        digit->sprite = FontOf(colorId)[static_cast<std::size_t>(rest % 10)];
+        digit->transform().SetLocalPosition(Vec2(-width - digit->sprite.Size().x / 2, 0));
+        width += digit->sprite.Size().x;
         rest /= 10;
     }
     for (const auto& digit : ImageScoresDigit) {
@@ -54,8 +54,8 @@ const ScoreEffect::Font& ScoreEffect::FontOf(int colorId) const {
 }
 
 void InGameTextDepth::SetNumber(int current, int max) {
-    SRCurrentNumber->SetSprite(SpritesNumberFont.at(static_cast<std::size_t>(current - 1)));
-    SRMaxNumber->SetSprite(SpritesNumberFont.at(static_cast<std::size_t>(max - 1)));
+    SRCurrentNumber->sprite = SpritesNumberFont.at(static_cast<std::size_t>(current - 1));
+    SRMaxNumber->sprite = SpritesNumberFont.at(static_cast<std::size_t>(max - 1));
 }
 
 }  // namespace hm

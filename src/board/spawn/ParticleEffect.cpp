@@ -1,12 +1,12 @@
 #include "board/spawn/ParticleEffect.h"
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 namespace hm {
 namespace {
 
 void Sort(ParticleSystem& particles, const std::string& layer, int order) {
-    particles.SetSortingLayer(layer);
+    particles.sortingLayer = SortingLayer::NameToID(layer);
     particles.sortingOrder = order;
 }
 
@@ -16,7 +16,7 @@ void ParticleEffect::Start() {
     ParticleSystem* particles = Get<ParticleSystem>();
     if (!particles) return;
     Sort(*particles, sortingLayer, sortingOrder);
-    if (killAfterLifetime) StartRoutine(Kill(particles->duration + particles->startLifetime));
+    if (killAfterLifetime) StartRoutine(Kill(particles->TotalSeconds()));
 }
 
 Routine ParticleEffect::Kill(float seconds) {

@@ -30,7 +30,7 @@ GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, GameObject
     object->transform().SetLocalScale(stock.scale);
     object->transform().SetLocalEulerAngles(stock.angles);
     object->transform().SetPosition(position);
-    loans_.push_back({object, &stock});
+    loans_.push_back({object, &stock, ++loanCount_});
     object->SetActive(true);
     object->Broadcast(&Component::OnSpawned);
     return object;
@@ -60,7 +60,7 @@ void Pool::Despawn(GameObject& object, float delay) {
     const auto loan = std::ranges::find_if(loans_, [&object](const Loan& other) { return other.object == &object; });
     if (loan == loans_.end()) return;
     if (delay > 0) {
-        StartRoutine(DespawnLater(object, object.PoolEpoch(), delay));
+        StartRoutine(DespawnLater(loan->number, delay));
         return;
     }
     Stock& stock = *loan->stock;
@@ -72,9 +72,11 @@ void Pool::Despawn(GameObject& object, float delay) {
     stock.idle.emplace_back(object);
 }
 
-Routine Pool::DespawnLater(Ref<GameObject> object, std::uint32_t epoch, float delay) {
+// It goes by the loan, so that a copy riding on another still comes back after that one has gone home first.
+Routine Pool::DespawnLater(std::uint64_t loanNumber, float delay) {
     co_await Seconds(delay);
-    if (object && object->PoolEpoch() == epoch) Despawn(*object);
+    const auto loan = std::ranges::find(loans_, loanNumber, &Loan::number);
+    if (loan != loans_.end() && loan->object) Despawn(*loan->object);
 }
 
 void Pool::DespawnAll() {

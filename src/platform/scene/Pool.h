@@ -45,15 +45,17 @@ private:
     struct Loan {
         Ref<GameObject> object;
         Stock* stock;
+        std::uint64_t number;
     };
 
     GameObject* TakeIdle(Stock& stock);
     GameObject* Make(const std::string& templateName, Stock& stock);
-    Routine DespawnLater(Ref<GameObject> object, std::uint32_t epoch, float delay);
+    Routine DespawnLater(std::uint64_t loanNumber, float delay);
 
     std::string name_;
     std::map<std::string, Stock, std::less<>> stocks_;
     std::vector<Loan> loans_;
+    std::uint64_t loanCount_ = 0;
 };
 
 namespace Pools {
