@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/board/BoardContent.h"
+
 namespace hm {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterBoardContent();
+}
 
 }  // namespace hm

@@ -1,0 +1,39 @@
+#include "content/board/BoardContent.h"
+
+#include "content/board/Pieces.h"
+#include "platform/scene/Pool.h"
+
+namespace hm {
+namespace {
+
+// The pool offers every template that the table names.
+template <class Table>
+void AddPool(GameObject& scene, const std::string& name) {
+    using Type = typename Table::Type;
+    Pool& pool = scene.AddChild(name).Add<Pool>(name);
+    for (Type type{}; type != Type::Max; type = type + 1) {
+        if (const std::string_view item = Table::Get(type); !item.empty()) pool.AddTemplate(std::string(item));
+    }
+}
+
+void BuildGamePool(GameObject& scene) {
+    AddPool<SpawnStringBlock>(scene, "Blocks");
+    AddPool<SpawnStringEffect>(scene, "GameEffect");
+    AddPool<SpawnStringGamePlaying>(scene, "GamePlaying");
+}
+
+}  // namespace
+
+void RegisterBoardContent() {
+    art::RegisterCells();
+    art::RegisterChips();
+    art::RegisterChipEffects();
+    art::RegisterLayeredBlocks();
+    art::RegisterCreatures();
+    art::RegisterGoalPieces();
+    art::RegisterBoosterEffects();
+    art::RegisterBanners();
+    Scenes::Register("GamePool", BuildGamePool);
+}
+
+}  // namespace hm

@@ -1,0 +1,102 @@
+#include "board/blocks/goals/GoalBlocks.h"
+#include "board/idle/IdleAnimations.h"
+#include "content/board/BoardContent.h"
+#include "content/board/Emitters.h"
+
+namespace hm::art {
+namespace {
+
+// What flies to a goal's counter.
+void BuildFlyer(GameObject& root, Sprite sprite, std::vector<Color> tail) {
+    LiftOverDisplay(root);
+    AddActor(root, sprite);
+    root.Add<Animator>().State("Lift", Clip().Scale(kBody, {{0, 1}, {0.12f, 1.1f}, {0.5f, 0.78f}}));
+    Emit(root, {Tail(std::move(tail))});
+}
+
+// A find shows off for half a second before it flies.
+void RegisterFind(auto type, const char* sprite) {
+    Register(type, [sprite](GameObject& root) {
+        LiftOverDisplay(root);
+        AddActor(root, sprite);
+        root.Add<Animator>().State("Cheer", Wobble().Scale(kBody, {{0, 0.9f}, {0.25f, 1.35f, Ease::OutBack}, {0.55f, 1}}));
+        Emit(root, {Rays(kGold, 180, 0.55f), Twinkles(kGold)});
+    });
+}
+
+void BuildTrail(GameObject& root) {
+    LiftOverDisplay(root);
+    Emit(root, {Tail({kGold, kCream})});
+}
+
+void BuildCounterFlash(GameObject& root) {
+    root.layer = Layer::UIInGame;
+    Emit(root, {Flash(kGold, 110, 0.3f), Shockwave(kWhite, 100, 0.35f), Debris("FxStar", {kGold, kPink}, {.count = 6, .speed = 220, .size = 14})});
+    root.ForEachInChildren<ParticleSystem>(true, [](ParticleSystem& system) { system.drawnByCanvas = true; });
+}
+
+Clip Freed(Sprite cheering, float degrees, const Clip::Handler& sparkle) {
+    return Clip()
+        .At(0, Show(cheering))
+        .At(0, sparkle)
+        .Angle(kBody, {{0, 0}, {0.35f, degrees + 8, Ease::OutQuad}, {0.55f, degrees - 8}, {0.75f, degrees + 5}, {1, degrees}})
+        .Scale(kBody, {{0, 1}, {0.35f, 1.22f, Ease::OutBack}, {1, 1}});
+}
+
+// The figure is `cells` wide and twice as high.
+void BuildGingerMan(GameObject& root, int cells) {
+    const std::string sprite = cells == 1 ? "GingerMan" : "GingerManLarge";
+    const float width = kCell * float(cells);
+    root.Add<AnimationGingermanUnderTile>();
+    AddPicture(root, sprite, DrawOrder::kBuried).size = Vec2(width, 2 * width);
+    const Clip::Handler sparkle = EmitOnCue(root, {Rays(kGold, 3.2f * width, 0.9f), Twinkles(kGold, {.count = 14, .speed = 6 * width, .size = 20})});
+    Clip wave = Clip().At(0, Show(sprite + "Cheer")).At(0.3f, Show(sprite)).At(0.6f, Show(sprite + "Cheer")).At(0.9f, Show(sprite));
+    root.Add<Animator>()
+        .State("NoMotion")
+        .State("Wave", wave, "NoMotion")
+        .State("Upright", Freed(sprite + "Cheer", 0, sparkle))
+        .State("Rotation_90", Freed(sprite + "Cheer", -90, sparkle))
+        .On("SetIdle", "Wave", "NoMotion")
+        .On("NoRotation", "Upright")
+        .On("Rotation", "Rotation_90");
+}
+
+void BuildRescueFriend(GameObject& root) {
+    root.Add<RescueFriend>();
+    AddPicture(root, "RescueFriend", DrawOrder::kBlock);
+    root.Add<Animator>().State("NoMotion").State("Wave", Wobble()).On("SetIdle", "Wave");
+}
+
+void RegisterFlyers() {
+    RegisterFlavours(EffectType::CandyCollectTailBlockRed, [](GameObject& root, const Flavour& flavour) { BuildFlyer(root, flavour.Candy(), {flavour.base, flavour.light}); });
+    RegisterFlavours(EffectType::CandyCollectTailRed, [](GameObject& root, const Flavour& flavour) {
+        BuildFlyer(root, flavour.Candy(), {flavour.light, kWhite});
+        Emit(root, {Halo("FxRays", flavour.light, 130)});
+    });
+    Register(EffectType::CollectMakeRainbowBlock, [](GameObject& root) { BuildFlyer(root, "CandyRainbow", AllFlavours()); });
+    Register(PlayingType::PocketCollect, [](GameObject& root) { BuildFlyer(root, "CandyRolling", {kPink}); });
+    RegisterFind(EffectType::BringDownEffectSwallowHat, "BringDownHat");
+    RegisterFind(EffectType::BringDownEffectSwallowBag, "BringDownBag");
+    RegisterFind(EffectType::BringDownEffectSwallowShoes, "BringDownShoes");
+    RegisterFind(PlayingType::EffectDiggingCollect, "FindCandy");
+    RegisterFind(PlayingType::EffectDiggingCollectTreasureG1, "FindGold");
+    RegisterFind(PlayingType::EffectDiggingCollectTreasureG2, "FindSilver");
+    RegisterFind(PlayingType::EffectDiggingCollectTreasureG3, "FindBronze");
+    Register(EffectType::BringDownEffectTrail, BuildTrail);
+}
+
+}  // namespace
+
+void RegisterGoalPieces() {
+    RegisterFlyers();
+    Register(EffectType::BringDownEffectLight, [](GameObject& root) { Emit(root, {Flash(kGold, 190, 0.5f), Shockwave(kCream, 160, 0.45f)}); });
+    Register(EffectType::BringDownUIEffectDecrease, BuildCounterFlash);
+    Register(EffectType::CollectBonusReward, BuildCounterFlash);
+    for (int cells = 1; cells <= 4; ++cells) {
+        Templates::Register(fmt::format("Eff_Saveginger_{}{}", 2 * cells, cells), [cells](GameObject& root) { BuildGingerMan(root, cells); });
+    }
+    Templates::Register("Obstacle_gingerman_idle", BuildRescueFriend);
+    RegisterStillBlock<Pocket>("Obstacle_Pocket");
+}
+
+}  // namespace hm::art
