@@ -71,28 +71,60 @@ public:
 
     // Empty for a kind without a template.
     static std::string_view Get(Type type);
+    // Names a template for a kind that the table leaves out, for the rest of the launch.
+    static void Supply(Type type, std::string_view name);
 
     // All answer null when there is no template, and the caller goes on without the effect.
     static GameObject* GetSpawnEffectObject(Type type);
-    static GameObject* GetSpawnEffectObjectSimpleChipCrush(int color) { return GetSpawnEffectObject(Type::SimpleChipCrushRed + color); }
-    static GameObject* GetSpawnEffectObjectSimpleBombCrush(int color) { return GetSpawnEffectObject(Type::BombCrushRed + color); }
-    static GameObject* GetSpawnEffectObjectHBombCrush(int color) { return GetSpawnEffectObject(Type::HBombCrushRed + color); }
-    static GameObject* GetSpawnEffectObjectVBombCrush(int color) { return GetSpawnEffectObject(Type::VBombCrushRed + color); }
-    static GameObject* GetSpawnEffectObjectJamShoot(int color) { return GetSpawnEffectObject(Type::JamShootRed + color); }
-    static GameObject* GetSpawnEffectObjectJamSpread(int color) { return GetSpawnEffectObject(Type::JamSpreadRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyHVMixMake(int color) { return GetSpawnEffectObject(Type::SmallCandyHVMixMakeRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyHVMixRemove(int color) { return GetSpawnEffectObject(Type::SmallCandyHVMixRemoveRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyHVMixLine(int color) { return GetSpawnEffectObject(Type::SmallCandyHVMixLineRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyBombMixMake(int color) { return GetSpawnEffectObject(Type::SmallCandyBombMixMakeRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyBombMixRemove(int color) { return GetSpawnEffectObject(Type::SmallCandyBombMixRemoveRed + color); }
-    static GameObject* GetSpawnEffectObjectSmallCandyBombMixLine(int color) { return GetSpawnEffectObject(Type::SmallCandyBombMixLineRed + color); }
-    static GameObject* GetSpawnEffectObjectBringDownSwallow(int kind) { return GetSpawnEffectObject(Type::BringDownEffectSwallowHat + kind); }
+    static GameObject* GetSpawnEffectObjectSimpleChipCrush(int color) {
+        return GetSpawnEffectObject(Type::SimpleChipCrushRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSimpleBombCrush(int color) {
+        return GetSpawnEffectObject(Type::BombCrushRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectHBombCrush(int color) {
+        return GetSpawnEffectObject(Type::HBombCrushRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectVBombCrush(int color) {
+        return GetSpawnEffectObject(Type::VBombCrushRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectJamShoot(int color) {
+        return GetSpawnEffectObject(Type::JamShootRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectJamSpread(int color) {
+        return GetSpawnEffectObject(Type::JamSpreadRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyHVMixMake(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyHVMixMakeRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyHVMixRemove(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyHVMixRemoveRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyHVMixLine(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyHVMixLineRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyBombMixMake(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyBombMixMakeRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyBombMixRemove(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyBombMixRemoveRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectSmallCandyBombMixLine(int color) {
+        return GetSpawnEffectObject(Type::SmallCandyBombMixLineRed + color);
+    }
+    static GameObject* GetSpawnEffectObjectBringDownSwallow(int kind) {
+        return GetSpawnEffectObject(Type::BringDownEffectSwallowHat + kind);
+    }
 
     // These look the same in every colour.
-    static GameObject* GetSpawnEffectObjectRainbowThrow(int ) { return GetSpawnEffectObject(Type::RainbowThrow); }
-    static GameObject* GetSpawnEffectObjectHBombBombMixCrush(int ) { return GetSpawnEffectObject(Type::HBombBombMixCrush); }
-    static GameObject* GetSpawnEffectObjectVBombBombMixCrush(int ) { return GetSpawnEffectObject(Type::VBombBombMixCrush); }
-    static GameObject* GetSpawnEffectObjectHVBombMixCrush(int ) { return GetSpawnEffectObject(Type::HVBombMixCrush); }
+    static GameObject* GetSpawnEffectObjectRainbowThrow(int) { return GetSpawnEffectObject(Type::RainbowThrow); }
+    static GameObject* GetSpawnEffectObjectHBombBombMixCrush(int) {
+        return GetSpawnEffectObject(Type::HBombBombMixCrush);
+    }
+    static GameObject* GetSpawnEffectObjectVBombBombMixCrush(int) {
+        return GetSpawnEffectObject(Type::VBombBombMixCrush);
+    }
+    static GameObject* GetSpawnEffectObjectHVBombMixCrush(int) { return GetSpawnEffectObject(Type::HVBombMixCrush); }
 };
 
 }  // namespace hm
