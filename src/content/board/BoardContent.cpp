@@ -8,18 +8,17 @@ namespace {
 
 // The pool offers every template that the table names.
 template <class Table>
-void AddPool(GameObject& scene, const std::string& name) {
+void AddPool(GameObject& object, const std::string& name) {
     using Type = typename Table::Type;
-    Pool& pool = scene.AddChild(name).Add<Pool>(name);
+    Pool& pool = object.Add<Pool>(name);
     for (Type type{}; type != Type::Max; type = type + 1) {
         if (const std::string_view item = Table::Get(type); !item.empty()) pool.AddTemplate(std::string(item));
     }
 }
 
 void BuildGamePool(GameObject& scene) {
-    AddPool<SpawnStringBlock>(scene, "Blocks");
-    AddPool<SpawnStringEffect>(scene, "GameEffect");
-    AddPool<SpawnStringGamePlaying>(scene, "GamePlaying");
+    AddPool<SpawnStringBlock>(scene.AddChild("Blocks"), "Blocks");
+    AddPool<SpawnStringEffect>(scene.AddChild("GameEffect"), "GameEffect");
 }
 
 }  // namespace
@@ -33,6 +32,7 @@ void RegisterBoardContent() {
     art::RegisterGoalPieces();
     art::RegisterBoosterEffects();
     art::RegisterBanners();
+    Templates::Register("PoolGamePlaying", [](GameObject& root) { AddPool<SpawnStringGamePlaying>(root, "GamePlaying"); });
     Scenes::Register("GamePool", BuildGamePool);
 }
 

@@ -2,7 +2,8 @@
 
 namespace hm {
 
-// Registers every template of the board, and the scene "GamePool" with the three named pools.
+// Registers every template of the board, the scene "GamePool" with the two pools that last for the whole run, and
+// the template "PoolGamePlaying" of the pool that lasts for one level.
 void RegisterBoardContent();
 
 // Its parts.

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLongestSweep = kBoardWidth - 1;  // In cells.
 constexpr float kUpright = 90;
+constexpr Spread kBothWays{-90, 270};  // An even burst of two goes right and left.
 
 // The pace of a line of crushes, which its picture keeps.
 struct Sweep {
@@ -18,16 +19,16 @@ constexpr Sweep kLineSweep{0.16f, 0.04f};
 constexpr Sweep kCrossSweep{0.11f, 0.04f, 1.25f};
 constexpr Sweep kWideSweep{0.3f, 0.05f, 1.15f};
 
-// Two comets that fly apart along a line, with a beam and sparks between them.
+// Two comets that fly apart along a line, with a beam between them.
 void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float sideways = 0) {
     GameObject& line = root.AddChild("Line");
     line.transform().SetLocalAngle(degrees);
     line.transform().SetLocalPosition(degrees == 0 ? Vec2(0, sideways) : Vec2(sideways, 0));
     const float speed = kCell / sweep.secondsPerCell;
     const float seconds = kLongestSweep * sweep.secondsPerCell;
-    const auto comet = [&](Color tint, float length, Blend blend) -> Emitter {
-        return {.sprites = {"FxComet"}, .blend = blend, .delay = sweep.start, .duration = 0, .burst = 2, .lifetime = seconds + 0.06f,
-                .radius = -0.25f * length, .evenly = true, .speed = speed, .size = length * sweep.thickness, .alignToMotion = true,
+    const auto comet = [&](Color tint, float length) -> Emitter {
+        return {.sprites = {"FxComet"}, .delay = sweep.start, .duration = 0, .burst = 2, .lifetime = seconds + 0.06f,
+                .radius = -0.25f * length, .direction = kBothWays, .evenly = true, .speed = speed, .size = length * sweep.thickness, .alignToMotion = true,
                 .colors = {tint}, .fadeIn = 0.08f, .fadeOut = 0.2f};
     };
     const auto beam = [&](Color tint, float thickness) -> Emitter {
@@ -35,9 +36,7 @@ void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float s
         return {.sprites = {"FxBeam"}, .blend = Blend::Additive, .delay = sweep.start, .duration = 0, .burst = 1, .lifetime = seconds + 0.2f,
                 .size = width, .startScale = 0.1f, .stretch = 2 * kLongestSweep * kCell / width, .colors = {tint}, .fadeOut = 0.6f};
     };
-    Emit(line, {beam(color, 96), beam(kWhite, 36), comet(color, 220, Blend::Normal), comet(kWhite, 140, Blend::Normal),
-                {.sprites = {"FxTwinkle"}, .blend = Blend::Additive, .delay = sweep.start, .duration = seconds / 2, .burst = 2, .rate = 0,
-                 .lifetime = 0.5f, .evenly = true, .size = 90, .endScale = 0.2f, .spin = 200}});
+    Emit(line, {beam(color, 96), beam(kWhite, 36), comet(color, 220), comet(kWhite, 140)});
 }
 
 void BuildChipBurst(GameObject& root, const Flavour& flavour) {
