@@ -41,12 +41,13 @@ public:
 private:
     Routine SwitchScene(SceneType newSceneType, SceneChangeEffect effect, Color fadeColor);
     Routine Reload();
-    Routine Enter(SceneType newSceneType);
+    Routine Arrive(SceneType newSceneType);
     Routine LoadAdditively(SceneType type);
     Routine Cover(SceneType newSceneType, SceneChangeEffect effect, Color fadeColor);
     Routine Uncover();
     void PutAway(Ref<SceneClass> scene, SceneType type);
     bool SkipLobbyForNewPlayer();
+    void NoteSceneBeingLeft();
     void DisableInput();
 
     std::map<SceneType, Ref<SceneClass>> dicAllSceneClass;

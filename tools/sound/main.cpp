@@ -89,6 +89,9 @@ void Encode(const Samples& samples, int channels, const fs::path& raw, const fs:
 void Compile(const Clip& clip, const fs::path& orchestra, const fs::path& scratch, const fs::path& folder) {
     const int channels = clip.stereo ? 2 : 1;
     Samples samples = Perform(clip, orchestra, scratch);
+    if (std::ranges::none_of(samples, [](float sample) { return sample > kSilence; })) {
+        throw std::runtime_error(clip.name + " is silent");
+    }
     if (!clip.stereo) samples = ToMono(samples);
     const auto loopLength = std::size_t(std::lround(clip.loopBeats * clip.secondsPerBeat * kSampleRate) * channels);
     if (loopLength > 0) FoldIntoLoop(samples, loopLength);

@@ -44,7 +44,7 @@ GameObject* Scenes::Load(std::string_view name) {
     return builder ? &GameObject::Build(std::string(name), nullptr, *builder) : nullptr;
 }
 
-Routine Scenes::LoadAsync(std::string name) {
+Routine Scenes::LoadAsync(const char* name) {
     co_await NextFrame();
     Load(name);
     co_await NextFrame();

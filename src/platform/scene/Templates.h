@@ -43,7 +43,7 @@ bool Has(std::string_view name);
 /// Null, and logged once, when there is no such scene.
 GameObject* Load(std::string_view name);
 /// Loads the scene in the next frame, and ends once its start steps have run.
-Routine LoadAsync(std::string name);
+Routine LoadAsync(const char* name);
 
 }  // namespace Scenes
 }  // namespace hm

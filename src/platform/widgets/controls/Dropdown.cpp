@@ -113,7 +113,7 @@ void Dropdown::BuildList(GameObject& list) {
     const Vec2 size(scroll.viewport->Size().x, float(options_.size()) * listStyle.itemHeight);
     scroll.content = RectTransform::Of(content).Place(Anchor::Top, {0, 0}, size);
     scroll.movement = ScrollRect::Movement::Clamped;
-    scroll.wheelStep = 3 * listStyle.itemHeight;
+    scroll.scrollSensitivity = listStyle.itemHeight;
     if (int(options_.size()) > listStyle.maxVisibleItems) {
         scroll.verticalScrollbar = AddScrollbar(list, listStyle.scrollHandle);
     }

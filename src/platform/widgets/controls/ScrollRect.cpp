@@ -7,6 +7,8 @@
 namespace hm {
 namespace {
 
+constexpr float kLinesPerNotch = 3;
+
 // Rates are per second, of exponential decays.
 constexpr float kFriction = 2;
 constexpr float kFrictionPastTheEnd = 30;
@@ -81,7 +83,8 @@ bool ScrollRect::Handles(PointerAction action) const { return content && action 
 void ScrollRect::OnPointer(PointerAction action, const PointerEvent& event) {
     const Vec2 position = content->AnchoredPosition();
     if (action == PointerAction::Scroll) {
-        const Vec2 step = (vertical ? Vec2(0, -1) : Vec2(1, 0)) * event.scrollDelta.y * wheelStep;
+        const Vec2 step =
+            (vertical ? Vec2(0, -1) : Vec2(1, 0)) * event.scrollDelta.y * kLinesPerNotch * scrollSensitivity;
         glide_ = Clamp(position + glide_ + step, Range()) - position;
         velocity = Vec2(0);
         return;
@@ -115,7 +118,8 @@ void ScrollRect::LateUpdate() {
 
     const Vec2 moved = content->AnchoredPosition() - lastPosition_;
     lastPosition_ = content->AnchoredPosition();
-    if (dragging_ && inertia && seconds > 0) velocity += Approach(moved / seconds - velocity, kVelocitySmoothing, seconds);
+    if (dragging_ && inertia && seconds > 0)
+        velocity += Approach(moved / seconds - velocity, kVelocitySmoothing, seconds);
     ShowScrollbar();
     if (moved != Vec2(0)) onScrolled();
 }

@@ -37,8 +37,8 @@ public:
     bool vertical = true;
     Movement movement = Movement::Elastic;
     bool inertia = true;
-    float wheelStep = 110;  ///< Units a notch.
-    Vec2 velocity{0};       ///< Of the content, in units a second.
+    float scrollSensitivity = 36;  ///< Units a line; a notch of the wheel is three lines.
+    Vec2 velocity{0};              ///< Of the content, in units a second.
 
     Event<> onBeginDrag;
     Event<> onScrolled;  ///< Late in each frame in which the content has moved, whoever moved it.
