@@ -42,6 +42,10 @@ public:
     int GetChip(int x, int y) const { return BoardPosition(x, y).IsOnBoard() ? chips(x, y) : 0; }
     bool IsExitPosition(int x, int y) const { return x == gateExitX && y == gateExitY; }
     bool HasTutorial() const { return tutorial1X != -1 && tutorial1Y != -1 && tutorial2X != -1 && tutorial2Y != -1; }
+    bool IsTutorialSwap(BoardPosition a, BoardPosition b) const {
+        const BoardPosition first(tutorial1X, tutorial1Y), second(tutorial2X, tutorial2Y);
+        return (a == first && b == second) || (a == second && b == first);
+    }
 
     // --- First fill and drop pools (MapBoardDataPools.cpp) ---
 

@@ -24,7 +24,7 @@ public:
     // Exchanges two chips' cells without an animation, a turn or a match test.
     static void SwapTwoItemNow(Chip* a, Chip* b);
     static void ShakeChip(Chip* chip);
-    void TeleportChip(Chip* chip, Slot* target);
+    static void TeleportChip(Chip* chip, Slot* target);
     static void Explode(Vec3 center, float radius, float force);
 
     bool Swaping() const { return swaping_; }
@@ -37,6 +37,7 @@ private:
 
     bool MaySwap(const Chip* a, const Chip* b) const;
     Routine SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, Side swapDirection);
+    void BeginSwap(const Swap& swap);
     Routine Travel(Swap* swap, bool back);
     void FireCombination(const Swap& swap);
     void EndSwap();

@@ -4,7 +4,6 @@
 #include "platform/scene/Geometry.h"
 #include "platform/scene/Ref.h"
 
-#include <optional>
 #include <vector>
 
 namespace hm {
@@ -59,11 +58,10 @@ private:
         Vec2 position{0};
         bool wentDown = false;
         bool isHeld = false;
-        bool wentUp = false;
     };
 
     static Pointer Mouse();
-    static std::optional<Pointer> FirstTouch();
+    static Pointer FirstTouch();
     GameObject* Cast(Vec2 screenPoint);
     void Handle(const Pointer& pointer);
     bool Press(Vec2 position);
@@ -72,11 +70,11 @@ private:
     void Tap();
     void Drag(Vec2 move);
     void SwapTowards(Side side);
-    void SwapOrRollCandy(Side side);
+    void SwapOrRollCandy(Side side, const Slot& neighbour);
 
     void HandleWithFruitsBox(const Pointer& pointer);
     void CheckPutFruitsBox(Vec2 position);
-    void AddDrawPutFruitsBoxLine(const FruitsBoxDragEnable& from, const FruitsBoxDragEnable& to);
+    void AddDrawPutFruitsBoxLine(const FruitsBoxDragEnable& to);
     void CutFruitsBoxChain(std::size_t length);
     void CrushFruitsBox();
 

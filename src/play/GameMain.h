@@ -6,6 +6,7 @@
 #include "frame/RescueGingerManSize.h"
 #include "level/BoardPosition.h"
 #include "level/Vocabulary.h"
+#include "platform/scene/Callback.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
 #include "platform/scene/PerLaunch.h"
@@ -19,13 +20,12 @@
 
 namespace hm {
 
+class AudioSource;
 class Camera;
 class Chip;
 class DateTime;
 class MapData;
 class Pool;
-class Slot;
-class SlotForChip;
 struct MapDataMovingSlot;
 struct MapDataRotationSlot;
 enum class PopupType;
@@ -77,6 +77,7 @@ public:
     static PerLaunch<bool> showForceAD;
     static PerLaunch<int> retryCount;
     static PerLaunch<std::optional<DateTime>> oldTime;  // when doubling a clear's reward was last offered
+    static PerLaunch<Action> onTestPlayEnded;           // set by the level editor, which takes its level back
 
     // --- State and predicates (GameMain.cpp) ---
 
@@ -162,7 +163,7 @@ public:
     // --- Resolving matches (GameMainSolver.cpp) ---
 
     Routine FindingSolutionsRoutine();
-    std::vector<Solution> FindSolutions() const;
+    static std::vector<Solution> FindSolutions();
     void MatchSolution(const Solution& solution);
     void IncCombo();
     int GetMovementID() { return ++lastMovementId; }
@@ -300,11 +301,16 @@ public:
     bool canBombCandyFactory = false;
     bool completeBombCandyFactory = true;
 
+    Ref<AudioSource> loopSound;  // of the end bonus
     Ref<Camera> UIGameCamera;
     Ref<Camera> GameEffectCamera;
 
 private:
     bool IsStill() const { return animate == 0 && CanIAnimate(); }
+    int StarsWon() const { return std::max(1, StarPoint); }
+    static bool IsFrontierLevel();
+    static void SetFailStreak(int failures);
+    void ReportLevelFail(GameFailResultReason reason) const;
 
     bool soundBlockCrushCap = false;
     bool soundBlockDropCap = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/Component.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 
@@ -31,6 +31,10 @@ void SetScale(GameObject& object, Vec2 scale) { object.transform().SetLocalScale
 void SetAngle(GameObject& object, Vec2 value) { object.transform().SetLocalAngle(value.x); }
 void SetActive(GameObject& object, Vec2 value) { object.SetActive(value.x != 0); }
 
+void SetAlpha(GameObject& object, Vec2 value) {
+    if (auto* sprite = object.Get<SpriteRenderer>()) sprite->color.a = Clamp01(value.x);
+}
+
 }  // namespace
 
 Clip& Clip::Position(std::string path, const Keys2& keys) { return AddTrack(std::move(path), SetPosition, keys); }
@@ -44,6 +48,8 @@ Clip& Clip::Scale(std::string path, const Keys& keys) { return Squash(std::move(
 Clip& Clip::Squash(std::string path, const Keys2& keys) { return AddTrack(std::move(path), SetScale, keys); }
 
 Clip& Clip::Angle(std::string path, const Keys& keys) { return AddTrack(std::move(path), SetAngle, Widened(keys)); }
+
+Clip& Clip::Alpha(std::string path, const Keys& keys) { return AddTrack(std::move(path), SetAlpha, Widened(keys)); }
 
 Clip& Clip::Active(std::string path, Keys keys) {
     for (auto& key : keys) key.ease = Ease::Step;

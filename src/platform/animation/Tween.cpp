@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/animation/TweenList.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Application.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
 
@@ -150,6 +150,13 @@ Tween Tweens::RotateBy(GameObject& target, float degrees, float seconds) {
         if (first) from = transform.LocalAngle();
         transform.SetLocalAngle(from + degrees * t);
     });
+}
+
+Tween Tweens::Fade(SpriteRenderer& sprite, float alpha, float seconds) {
+    const Ref<SpriteRenderer> faded = sprite;
+    return Value(
+        sprite.gameObject(), [faded] { return faded->color.a; }, [faded](float a) { faded->color.a = a; }, alpha,
+        seconds);
 }
 
 Tween Tweens::Shake(GameObject& target, float seconds, float strength, int vibrato) {

@@ -11,6 +11,7 @@ namespace hm {
 
 class GameObject;
 class Routine;
+class SpriteRenderer;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -72,6 +73,7 @@ public:
     static Tween Rotate(GameObject& target, float worldDegrees, float seconds);  // the short way round
     static Tween LocalRotate(GameObject& target, float degrees, float seconds);  // the short way round
     static Tween RotateBy(GameObject& target, float degrees, float seconds);     // may be many turns
+    static Tween Fade(SpriteRenderer& sprite, float alpha, float seconds);
     // Jolts the local position `vibrato` times a second, ever more weakly, and ends where it began.
     static Tween Shake(GameObject& target, float seconds, float strength, int vibrato = 10);
 

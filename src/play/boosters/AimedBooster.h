@@ -33,15 +33,19 @@ protected:
     explicit AimedBooster(const Traits& traits);
 
     // The whole use, from the first frame of the aim to the end of the turn.
-    virtual Routine Use();
+    Routine UseCandyPack();
+    virtual Routine Use() { return UseCandyPack(); }
     // Runs while the level is held; the booster is spent afterwards.
     virtual Routine Strike(Ref<Slot> target) = 0;
 
     void ShowAim(bool shown);
     static void CrushCell(const Slot& cell);
+    // What the line cross and the rainbow do between the tap and the hit.
+    Routine WindUp();
 
 private:
     Routine Aim(Ref<Slot>* target);
+    Slot* TakeTap();
 
     Traits traits_;
     int aimNumber_ = 0;

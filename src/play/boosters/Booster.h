@@ -48,6 +48,11 @@ public:
 
 protected:
     static void Show(const Ref<GameObject>& part, bool shown);
+    template <class T>
+    T* Part(std::string_view path) const {
+        const GameObject* part = gameObject().Find(path);
+        return part ? part->Get<T>() : nullptr;
+    }
     void SetImage();
     std::string_view GetItemSprite() const;
     void CompleteUseBooster();
@@ -62,7 +67,7 @@ private:
     void FindGuide();
     void FitSelectEffect();
     void CompleteUseItem();
-    bool IsOnGameDisplay();
+    bool IsOnGameDisplay() const;
 };
 
 }  // namespace hm

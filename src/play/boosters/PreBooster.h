@@ -23,11 +23,12 @@ public:
     int PriceCoin = 3;
 
 private:
-    bool Buy();
+    void Buy();
+    void ShowChosen(bool chosen);
     void SetFlags(bool chosen) const;
 
     Ref<GameObject> priceObj;
-    int preBoosterIndex = 0;
+    std::size_t preBoosterIndex = 0;
 };
 
 }  // namespace hm
