@@ -27,6 +27,8 @@ struct Pixels {
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Bytes in a row.
+    int Pitch() const { return width * int(sizeof(Rgba)); }
     Rgba& At(int x, int y) { return data[Index(x, y)]; }
     Rgba At(int x, int y) const { return data[Index(x, y)]; }
 

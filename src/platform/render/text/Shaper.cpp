@@ -1,0 +1,152 @@
+#include "platform/render/text/Shaper.h"
+
+#include <span>
+
+#include "platform/render/text/ColorTags.h"
+
+namespace hm {
+namespace {
+
+// Unhinted outlines scale exactly, so all text is shaped at one size and each font is loaded once.
+constexpr int kPangoUnitsPerSize = 64 * PANGO_SCALE;
+constexpr std::size_t kRecentTexts = 512;
+
+// Lines have one height whatever the script, so that a translation sits where the English does.
+constexpr float kLineHeight = 1.25f;
+constexpr float kFirstBaseline = 0.99f;
+
+float InSizes(int pangoUnits) { return float(pangoUnits) / kPangoUnitsPerSize; }
+
+std::string Families(Font font, std::string_view language) {
+    const char* han = language.starts_with("ko")                                 ? "KR"
+                      : language == "zh-TW" || language.starts_with("zh-Hant") ? "TC"
+                      : language.starts_with("zh")                               ? "SC"
+                                                                                 : "JP";
+    return std::string(font == Font::Heading ? "Lemonada," : "") +
+           "Comfortaa,Noto Sans Arabic UI,Noto Sans Thai UI,Noto Sans Devanagari UI,Noto Sans CJK " + han;
+}
+
+GObjectPtr<PangoContext> NewContext() {
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    return context;
+}
+
+std::string ValidUtf8(const std::string& text) {
+    const std::unique_ptr<gchar, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), gssize(text.size())), g_free);
+    return valid.get();
+}
+
+float WidthOf(PangoLayoutLine* line) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return InSizes(logical.width);
+}
+
+void PlaceLines(ShapedText& shaped, const Shaper::Request& request) {
+    for (GSList* node = pango_layout_get_lines_readonly(shaped.layout.get()); node; node = node->next) {
+        const float baseline = kFirstBaseline + float(shaped.lines.size()) * kLineHeight * request.lineSpacing;
+        shaped.lines.push_back({static_cast<PangoLayoutLine*>(node->data), 0, baseline});
+        shaped.size = {std::max(shaped.size.x, WidthOf(shaped.lines.back().source)), baseline - kFirstBaseline + kLineHeight};
+    }
+    for (ShapedText::Line& line : shaped.lines) line.left = (shaped.size.x - WidthOf(line.source)) * request.alignment;
+}
+
+void PlaceGlyphs(ShapedText& shaped, const ShapedText::Line& line, const TaggedText& text) {
+    float x = line.left;
+    for (GSList* node = line.source->runs; node; node = node->next) {
+        const auto& run = *static_cast<PangoGlyphItem*>(node->data);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
+            const Vec2 pen(x + InSizes(geometry.x_offset), line.baseline + InSizes(geometry.y_offset));
+            const auto color = text.ColorAt(std::size_t(run.item->offset + run.glyphs->log_clusters[i]));
+            if (id & PANGO_GLYPH_UNKNOWN_FLAG) {
+                ++shaped.missingGlyphs;
+            } else if (id != PANGO_GLYPH_EMPTY) {
+                shaped.glyphs.push_back({run.item->analysis.font, id, pen, line.baseline, color});
+            }
+            x += InSizes(geometry.width);
+        }
+    }
+}
+
+bool SplitsWord(const ShapedText& shaped) {
+    int count;
+    const PangoLogAttr* characters = pango_layout_get_log_attrs_readonly(shaped.layout.get(), &count);
+    const char* text = pango_layout_get_text(shaped.layout.get());
+    return std::ranges::any_of(std::span(shaped.lines).subspan(1), [&](const ShapedText::Line& line) {
+        return !characters[g_utf8_pointer_to_offset(text, text + line.source->start_index)].is_line_break;
+    });
+}
+
+}  // namespace
+
+Rect ShapedText::Caret(std::size_t byteIndex) const {
+    const std::string_view text = pango_layout_get_text(layout.get());
+    int row, x;
+    pango_layout_index_to_line_x(layout.get(), int(std::min(byteIndex, text.size())), false, &row, &x);
+    const Line& line = lines.at(std::size_t(row));
+    return {line.left + InSizes(x), line.baseline - kFirstBaseline, 0, kLineHeight};
+}
+
+std::size_t ShapedText::IndexAt(Vec2 point) const {
+    const auto distance = [point](const Line& line) {
+        return std::abs(line.baseline - kFirstBaseline + kLineHeight / 2 - point.y);
+    };
+    const Line& line = *std::ranges::min_element(lines, {}, distance);
+    int index, trailing;
+    pango_layout_line_x_to_index(line.source, int((point.x - line.left) * kPangoUnitsPerSize), &index, &trailing);
+    const char* text = pango_layout_get_text(layout.get());
+    return std::size_t(g_utf8_offset_to_pointer(text + index, trailing) - text);
+}
+
+Shaper& Shaper::Shared() {
+    static Shaper shaper;
+    return shaper;
+}
+
+void Shaper::SetLanguage(std::string_view tag) {
+    if (tag == language_) return;
+    language_ = tag;
+    recent_.clear();
+    ++epoch_;
+}
+
+std::shared_ptr<const ShapedText> Shaper::Shape(const Request& request) {
+    if (const auto found = recent_.find(request); found != recent_.end()) return found->second;
+
+    const std::string valid = ValidUtf8(request.text);
+    const TaggedText text = request.richText ? TaggedText::Parse(valid) : TaggedText{valid};
+    const auto shaped = std::make_shared<ShapedText>();
+    shaped->layout = NewLayout(request, text.plain);
+    PlaceLines(*shaped, request);
+    for (const ShapedText::Line& line : shaped->lines) PlaceGlyphs(*shaped, line, text);
+    shaped->splitsWord = SplitsWord(*shaped);
+
+    if (recent_.size() >= kRecentTexts) recent_.clear();
+    return recent_[request] = shaped;
+}
+
+GObjectPtr<PangoLayout> Shaper::NewLayout(const Request& request, const std::string& plain) {
+    if (!context_) context_ = NewContext();
+    GObjectPtr<PangoLayout> layout(pango_layout_new(context_.get()));
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, Families(request.font, language_).c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, kPangoUnitsPerSize);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (request.wrapWidth > 0) pango_layout_set_width(layout.get(), int(request.wrapWidth * kPangoUnitsPerSize));
+    pango_layout_set_text(layout.get(), plain.data(), int(plain.size()));
+    return layout;
+}
+
+}  // namespace hm
