@@ -19,6 +19,7 @@ class HeadlessDevice : public Device {
 public:
     std::uint64_t seed = 1;
     double utcOffsetHours = 0;
+    glm::ivec2 windowSize{640, 960};
     std::vector<LogEntry> log;
     HeadlessAudio audio;
     HeadlessStorage storage;
@@ -41,6 +42,8 @@ public:
 
     double WaitForFrame(int targetFrameRate) override;
     void PollEvents(std::vector<DeviceEvent>& events) override;
+    glm::ivec2 WindowSize() const override { return windowSize; }
+    void ResizeWindow(glm::ivec2 size) override { windowSize = size; }
     DateTime UtcNow() const override { return calendarStart_.AddSeconds(sinceCalendarStart_); }
     DateTime LocalNow() const override { return UtcNow().AddHours(utcOffsetHours); }
     std::uint64_t RandomSeed() const override { return seed; }

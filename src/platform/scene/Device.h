@@ -25,6 +25,10 @@ public:
     /// Appends what has happened since the last call.
     virtual void PollEvents(std::vector<DeviceEvent>& events) = 0;
 
+    /// In the device's own pixels.
+    virtual glm::ivec2 WindowSize() const = 0;
+    virtual void ResizeWindow(glm::ivec2 size) = 0;
+
     virtual DateTime UtcNow() const = 0;
     virtual DateTime LocalNow() const = 0;
     virtual std::uint64_t RandomSeed() const = 0;
