@@ -189,7 +189,7 @@ public:
     void SendAttributionEventInterstitalADExit(AdPlacement) {}
 
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace hm

@@ -15,6 +15,9 @@ struct GlobalSetting {
     static inline PerLaunch<ConfigJson> ConfigData;
     static inline PerLaunch<StoreMarket> storeMarket{StoreMarket::GooglePlay};
 
+    /// The level editor may set it to keep its plays out of the analytics.
+    static inline PerLaunch<bool> IsMapTool;
+
     /// Reads the shipped version record. Without a usable one the defaults stay.
     static void LoadConfigData();
     static SystemLanguage GetSystemLanguage();
