@@ -43,8 +43,8 @@ void LocalizingStringManager::SetFont(Text& text) const {
     const SystemLanguage language = GlobalSetting::GetSystemLanguage();
     const bool usesJapaneseFont =
         language == Japanese || language == Chinese || language == ChineseSimplified || language == ChineseTraditional;
-    if (usesJapaneseFont && !FontJapanese.empty()) text.font = FontJapanese;
-    if (language == Korean && !FontKorean.empty()) text.font = FontKorean;
+    if (usesJapaneseFont && FontJapanese) text.font = *FontJapanese;
+    if (language == Korean && FontKorean) text.font = *FontKorean;
 }
 
 void LocalizingStringManager::SetLangValue(Text& text, std::string_view key) const {

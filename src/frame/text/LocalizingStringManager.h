@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,14 @@
 namespace hm {
 
 class Text;
+enum class Font;
 
 /// Every text that the player reads, in the device's language. The sheets are in `assets/text`.
 class LocalizingStringManager : public MonoSingleton<LocalizingStringManager> {
 public:
-    /// Font families; an empty one leaves a widget's own.
-    std::string FontDefault;
-    std::string FontJapanese = "Noto Sans CJK JP";
-    std::string FontKorean = "Noto Sans CJK KR";
+    /// One that is not set leaves a widget's own font. The game sets none: both of its fonts fall back on the Chinese,
+    /// Japanese or Korean face of the device's language, and so keep their look for digits.
+    std::optional<Font> FontDefault, FontJapanese, FontKorean;
 
     std::map<std::string, std::string, std::less<>> dicStringByKey;
 

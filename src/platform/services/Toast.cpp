@@ -50,7 +50,7 @@ CanvasGroup& AddBubble(GameObject& canvas, const std::string& message) {
     const Vec2 size = text.PreferredSize() + kPadding;
 
     Image& background = bubble.Add<Image>();
-    background.SetPicture(Sprite::FromPixels(Pill(size)));
+    background.SetSprite(Sprite::FromPixels(Pill(size)));
     background.rectTransform().Place(Anchor::Bottom, {0, kHeightOnScreen}, size);
 
     CanvasGroup& group = bubble.Add<CanvasGroup>();
