@@ -45,7 +45,9 @@ struct Polygon {
             if (depthFrom >= 0) kept.Add(from);
             if (depthFrom * depthTo >= 0) continue;
             const float t = depthFrom / (depthFrom - depthTo);
-            kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            Vec2 crossing = Lerp(from.position, to.position, t);
+            crossing[axis] = edge;
+            kept.Add({crossing, Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
         }
         return kept;
     }

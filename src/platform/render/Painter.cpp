@@ -2,6 +2,8 @@
 
 #include <SDL_opengl.h>
 
+#include "platform/render/SoftwareQuads.h"
+
 namespace hm {
 namespace {
 
@@ -33,7 +35,8 @@ void Halve(Pixels& pixels) {
         const Rgba *upper = &pixels.At(0, 2 * y), *lower = &pixels.At(0, 2 * y + 1);
         for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
             const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+                return std::uint8_t(
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
             };
             *out++ = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
         }
@@ -62,16 +65,6 @@ void AddMipLevel(SDL_Renderer* renderer, SDL_Texture* texture, Pixels& pixels) {
     GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, kSmallestMipLevel, GL_RGBA8, pixels.width,
                                                        pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     SDL_GL_UnbindTexture(texture);
-}
-
-bool IsLight(std::span<const DrawList::Point> quad) {
-    return std::ranges::all_of(quad, [](const DrawList::Point& point) { return point.color.a == 0; });
-}
-
-Rgba Unpremultiplied(Rgba color) {
-    if (color.a == 0) return color;
-    const auto full = [&color](int channel) { return std::uint8_t(std::min(255, channel * 255 / color.a)); };
-    return {full(color.r), full(color.g), full(color.b), color.a};
 }
 
 }  // namespace
@@ -103,7 +96,8 @@ void Painter::Paint(const DrawList& list) {
 
 SDL_Texture* Painter::Prepare(const Texture& source) {
     if (!textures_.contains(source.Id())) {
-        std::erase_if(textures_, [this](const auto& entry) { return now_ - entry.second.lastUse > kUnusedTextureMilliseconds; });
+        std::erase_if(textures_,
+                      [this](const auto& entry) { return now_ - entry.second.lastUse > kUnusedTextureMilliseconds; });
         textures_[source.Id()] = Load(source);
     }
 
@@ -136,12 +130,10 @@ void Painter::Upload(SDL_Texture* texture, int top, Pixels& rows) {
 // The software renderer has only the stock blend modes, so light and paint go out in separate runs.
 void Painter::PaintUnpremultiplied(SDL_Texture* texture, std::span<const DrawList::Point> points) {
     while (!points.empty()) {
-        const bool light = IsLight(points.first(4));
+        const bool light = SoftwareQuads::IsLight(points.first<4>());
         run_.clear();
-        for (; !points.empty() && IsLight(points.first(4)) == light; points = points.subspan(4)) {
-            for (const auto& [position, color, uv] : points.first(4)) {
-                run_.push_back({position, light ? Rgba{color.r, color.g, color.b, 255} : Unpremultiplied(color), uv});
-            }
+        for (; !points.empty() && SoftwareQuads::IsLight(points.first<4>()) == light; points = points.subspan(4)) {
+            SoftwareQuads::Append(run_, points.first<4>());
         }
         Submit(texture, light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, run_);
     }
@@ -151,14 +143,14 @@ void Painter::Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const D
     const std::size_t indexCount = points.size() / 4 * 6;
     while (indices_.size() < indexCount) {
         const int first = int(indices_.size() / 6 * 4);
-        for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+        for (int corner : {3, 0, 1, 3, 1, 2}) indices_.push_back(first + corner);
     }
 
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer(), mode);
     constexpr int kStride = sizeof(DrawList::Point);
     const auto& [position, color, uv] = points.front();
-    SDL_RenderGeometryRaw(renderer(), texture, &position.x, kStride, reinterpret_cast<const SDL_Color*>(&color), kStride,
-                          &uv.x, kStride, int(points.size()), indices_.data(), int(indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(renderer(), texture, &position.x, kStride, reinterpret_cast<const SDL_Color*>(&color),
+                          kStride, &uv.x, kStride, int(points.size()), indices_.data(), int(indexCount), sizeof(int));
 }
 
 }  // namespace hm

@@ -9,7 +9,7 @@
 namespace hm {
 namespace {
 
-constexpr Color kBackdropTint{0.5f, 0.48f, 0.58f};
+constexpr Color kBackdropTint{0.66f, 0.64f, 0.72f};
 constexpr Color kPlainBackdrop = Color::Hex(0x2b2144);
 constexpr Color kEdgeShadow{0, 0, 0, 0.45f};
 constexpr float kEdgeShadowShare = 0.04f;  // of the screen's width

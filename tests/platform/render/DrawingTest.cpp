@@ -115,8 +115,8 @@ TEST_F(Drawing, TheScreenKeepsItsWidthAndThePointerFindsTheWorldInAnyWindow) {
         float left;
     };
     camera.transform().SetPosition(Vec2(50, -20));
-    for (const auto& [window, screen, left] : {Case{{1280, 1920}, {640, 960}, 0}, Case{{320, 700}, {640, 1400}, 0},
-                                               Case{{1920, 1080}, {640, 960}, 600}}) {
+    for (const auto& [window, screen, left] :
+         {Case{{1280, 1920}, {640, 960}, 0}, Case{{320, 700}, {640, 1400}, 0}, Case{{1920, 1080}, {640, 960}, 600}}) {
         app.device.windowSize = window;
         EXPECT_EQ(Screen::Size(), screen);
         EXPECT_EQ(Screen::FromWindow({left, 0}), Vec2(0, screen.y));
@@ -130,7 +130,7 @@ TEST_F(Drawing, TheScreenKeepsItsWidthAndThePointerFindsTheWorldInAnyWindow) {
 
 TEST_F(Drawing, BadPicturesAreNoSpriteAndAnUnknownNameIsLoggedOnce) {
     EXPECT_FALSE(Sprite::FromFileBytes(""));
-    EXPECT_FALSE(Sprite::FromFileBytes("\x89PNG\r\n\x1a\ncut short"));
+    EXPECT_FALSE(Sprite::FromFileBytes("<html>Not found</html>"));
     EXPECT_FALSE(Sprite("NoSuchSprite") || Sprite("NoSuchSprite"));
     EXPECT_EQ(app.TakeLog("NoSuchSprite"), 1);
 }

@@ -18,12 +18,19 @@ constexpr float kFirstBaseline = 0.99f;
 float InSizes(int pangoUnits) { return float(pangoUnits) / kPangoUnitsPerSize; }
 
 std::string Families(Font font, std::string_view language) {
-    const char* han = language.starts_with("ko")                                 ? "KR"
+    const char* han = language.starts_with("ko")                               ? "KR"
                       : language == "zh-TW" || language.starts_with("zh-Hant") ? "TC"
-                      : language.starts_with("zh")                               ? "SC"
-                                                                                 : "JP";
+                      : language.starts_with("zh")                             ? "SC"
+                                                                               : "JP";
     return std::string(font == Font::Heading ? "Lemonada," : "") +
            "Comfortaa,Noto Sans Arabic UI,Noto Sans Thai UI,Noto Sans Devanagari UI,Noto Sans CJK " + han;
+}
+
+// Comfortaa's boldest weight is thin beside the other fonts, most of all where it stands in for Lemonada.
+float Thickening(PangoFont* font, Font role) {
+    const std::string_view family = pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font)));
+    if (!family.starts_with("Comfortaa")) return 0;
+    return role == Font::Heading ? 0.03f : 0.014f;
 }
 
 GObjectPtr<PangoContext> NewContext() {
@@ -52,15 +59,17 @@ void PlaceLines(ShapedText& shaped, const Shaper::Request& request) {
     for (GSList* node = pango_layout_get_lines_readonly(shaped.layout.get()); node; node = node->next) {
         const float baseline = kFirstBaseline + float(shaped.lines.size()) * kLineHeight * request.lineSpacing;
         shaped.lines.push_back({static_cast<PangoLayoutLine*>(node->data), 0, baseline});
-        shaped.size = {std::max(shaped.size.x, WidthOf(shaped.lines.back().source)), baseline - kFirstBaseline + kLineHeight};
+        shaped.size = {std::max(shaped.size.x, WidthOf(shaped.lines.back().source)),
+                       baseline - kFirstBaseline + kLineHeight};
     }
     for (ShapedText::Line& line : shaped.lines) line.left = (shaped.size.x - WidthOf(line.source)) * request.alignment;
 }
 
-void PlaceGlyphs(ShapedText& shaped, const ShapedText::Line& line, const TaggedText& text) {
+void PlaceGlyphs(ShapedText& shaped, const ShapedText::Line& line, const TaggedText& text, Font role) {
     float x = line.left;
     for (GSList* node = line.source->runs; node; node = node->next) {
         const auto& run = *static_cast<PangoGlyphItem*>(node->data);
+        PangoFont* font = run.item->analysis.font;
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
             const Vec2 pen(x + InSizes(geometry.x_offset), line.baseline + InSizes(geometry.y_offset));
@@ -68,7 +77,7 @@ void PlaceGlyphs(ShapedText& shaped, const ShapedText::Line& line, const TaggedT
             if (id & PANGO_GLYPH_UNKNOWN_FLAG) {
                 ++shaped.missingGlyphs;
             } else if (id != PANGO_GLYPH_EMPTY) {
-                shaped.glyphs.push_back({run.item->analysis.font, id, pen, line.baseline, color});
+                shaped.glyphs.push_back({font, id, pen, line.baseline, Thickening(font, role), color});
             }
             x += InSizes(geometry.width);
         }
@@ -125,7 +134,7 @@ std::shared_ptr<const ShapedText> Shaper::Shape(const Request& request) {
     const auto shaped = std::make_shared<ShapedText>();
     shaped->layout = NewLayout(request, text.plain);
     PlaceLines(*shaped, request);
-    for (const ShapedText::Line& line : shaped->lines) PlaceGlyphs(*shaped, line, text);
+    for (const ShapedText::Line& line : shaped->lines) PlaceGlyphs(*shaped, line, text, request.font);
     shaped->splitsWord = SplitsWord(*shaped);
 
     if (recent_.size() >= kRecentTexts) recent_.clear();

@@ -26,6 +26,7 @@ struct ShapedText {
         PangoGlyph id;
         Vec2 pen;
         float baseline;
+        float thickening;  ///< By how much to grow its shape.
         std::optional<Color> color;
     };
     struct Line {

@@ -9,7 +9,8 @@ namespace {
 // A box made to a text's preferred size must hold it, whatever the rounding.
 constexpr float kSlack = 0.5f;
 constexpr float kShrinkStep = 0.94f;
-// The shading from `color` to `bottomColor` runs over the height of a capital.
+// The shading from `color` to `bottomColor` runs over the height of a capital, and on beyond it, so that joined
+// letters of different heights meet in one colour.
 constexpr float kCapitalHeight = 0.75f;
 
 // From (0, 0) for the upper left to (1, 1) for the lower right.
@@ -29,7 +30,7 @@ bool Exceeds(Vec2 size, const Rect& box) {
 
 Color LetterColor(const TextStyle& style, const ShapedText::Glyph& glyph, float aboveBaseline) {
     if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * style.color.a);
-    return Lerp(style.bottomColor.value_or(style.color), style.color, Clamp01(aboveBaseline / kCapitalHeight));
+    return Lerp(style.bottomColor.value_or(style.color), style.color, aboveBaseline / kCapitalHeight);
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ void TextLayout::SetBox(const Rect& box) {
     box_ = box;
 }
 
-Vec2 TextLayout::PreferredSize(float width) const { return Shape(text_, style_, style_.size, width)->size * style_.size; }
+Vec2 TextLayout::PreferredSize(float width) const {
+    return Shape(text_, style_, style_.size, width)->size * style_.size;
+}
 
 const ShapedText& TextLayout::Shaped() const {
     if (!shaped_ || language_ != Shaper::Shared().Epoch()) Fit();
@@ -116,9 +119,10 @@ const std::vector<Quad>& TextLayout::Quads(float pixelsPerUnit) const {
 }
 
 void TextLayout::BuildQuads() const {
-    const auto addLayer = [this, origin = Origin()](int outline, Vec2 offset, std::optional<Color> plainColor) {
+    const auto addLayer = [this, origin = Origin()](float outline, Vec2 offset, std::optional<Color> plainColor) {
         for (const ShapedText::Glyph& glyph : shaped_->glyphs) {
-            const auto& [texture, uv, area] = GlyphAtlas::Shared().Find({glyph.font, glyph.id, rasterSize_, outline});
+            const int growth = int(std::lround((outline + glyph.thickening) * float(rasterSize_) * 4));
+            const auto& [texture, uv, area] = GlyphAtlas::Shared().Find({glyph.font, glyph.id, rasterSize_, growth});
             if (!texture) continue;
             Quad& quad = quads_.emplace_back(Quad::Upright(area, {}, texture, uv));
             for (Vertex& corner : quad.corners) {
@@ -130,7 +134,7 @@ void TextLayout::BuildQuads() const {
     };
 
     quads_.clear();
-    const int outline = int(std::lround(style_.outline / style_.size * float(rasterSize_) * 4));
+    const float outline = style_.outline / style_.size;
     if (style_.shadow != Vec2(0)) addLayer(outline, style_.shadow / style_.size, style_.shadowColor);
     if (outline > 0) addLayer(outline, Vec2(0), style_.outlineColor);
     addLayer(0, Vec2(0), std::nullopt);
