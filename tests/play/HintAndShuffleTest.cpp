@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "platform/animation/Tween.h"
+#include "support/Level.h"
+#include "ui/popups/PopupManager.h"
+
+namespace hm {
+namespace {
+
+std::string HintedCells(const Level& level) {
+    std::string cells;
+    for (const Chip* chip : level.board().GetChips()) {
+        if (Tweens::IsTweening(chip->gameObject()))
+            cells += fmt::format("{}{} ", chip->GetSlot()->x, chip->GetSlot()->y);
+    }
+    return cells;
+}
+
+TEST(Hint, ShowsOnceAfterFiveAndAHalfSecondsOfRest) {
+    Level level({"N1 N1 N2 N1 N3"});
+    level.Swap({3, 0}, {4, 0});
+    level.app.Run(5.2);
+    EXPECT_EQ(HintedCells(level), "");
+    level.app.Run(0.5);
+    EXPECT_EQ(HintedCells(level), "00 10 30 ");
+    level.app.Run(6);
+    EXPECT_EQ(HintedCells(level), "");
+}
+
+TEST(Hint, PrefersARainbowThenAnotherSpecialThenTheWorthiestMove) {
+    const std::pair<Drawing, const char*> cases[] = {
+        {{"0 0 N1 0 0 0 0", "N1 N1 N2 N1 N1 0 0", "0 0 0 0 0 0 N3", "0 0 0 0 N3 N3 N4 N3"}, "02 12 23 32 42 "},
+        {{"0 0 0 0 0 N3", "N1H N2V 0 N3 N3 N4 N3"}, "30 40 51 60 "},
+        {{"N1H N2V 0 N3B N3B N4 N3"}, "00 10 "},
+    };
+    for (const auto& [rows, hinted] : cases) {
+        Level level(rows);
+        level.game().ShowHint();
+        EXPECT_EQ(HintedCells(level), hinted);
+    }
+}
+
+TEST(Moves, AreNotFoundThroughWallsBlocksOrTunnels) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"N1 N2 N1 N1", 1}, {"N1:WV N2 N1 N1", 0}, {"N1:O1 N2 N1 N1", 0}, {"N1:TN1 N2 N1 N1", 0}, {"N1H N1V", 1}};
+    for (const auto& [row, moves] : cases) {
+        const Level level({row});
+        EXPECT_EQ(GameMain::FindMoves().size(), moves) << row;
+    }
+}
+
+TEST(Shuffle, ADeadBoardGetsAMoveAndNoMatchWhileSpecialsAndJailsStay) {
+    Level level({"N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N3 N4", "N3B N4:O1 N1 N2"}, {.shuffles = true});
+    ASSERT_TRUE(level.app.RunUntil([&] { return level.game().shuffleOccurredCount == 1; }, 5));
+    level.Settle();
+    EXPECT_FALSE(GameMain::FindMoves().empty());
+    EXPECT_EQ(level.Score(), 0);
+    EXPECT_THAT(level.Rows().back(), testing::StartsWith("N3B N4:O1"));
+    EXPECT_EQ(level.game().moveCount, 30);
+}
+
+TEST(Shuffle, TwoSpecialsSideBySideAreAMove) {
+    Level level({"N1H N2B N3 N4"}, {.shuffles = true});
+    level.app.Run(3);
+    EXPECT_TRUE(level.game().isPlaying);
+    EXPECT_EQ(level.game().shuffleOccurredCount, 0);
+}
+
+TEST(Shuffle, ABoardThatCanHaveNoMoveIsLost) {
+    Level level({"N1 N2 N3 N4"}, {.shuffles = true});
+    ASSERT_TRUE(
+        level.app.RunUntil([] { return PopupManager::Instance().CurrentPopupType == PopupType::PopupGameOver; }));
+    EXPECT_EQ(level.game().failReason, GameFailResultReason::ShuffleLimit);
+}
+
+}  // namespace
+}  // namespace hm
