@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/AppEventManager.h"
+#include "economy/server/NetworkManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/Utils.h"
 #include "frame/tables/ServerDataTable.h"
@@ -50,7 +51,7 @@ constexpr int kLastStepPackage = 4;
 
 int Saturated(std::int64_t value) { return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
-void RequestSync() {}
+void RequestSync() { NetworkManager::Instance().SyncUserDataToServer(); }
 
 std::optional<DateTime> StoredTime(const char* key) { return DateTime::Parse(Preferences::GetString(key)); }
 DateTime StoredTimeOrYesterday(const char* key) { return StoredTime(key).value_or(DateTime::Now().AddDays(-1)); }

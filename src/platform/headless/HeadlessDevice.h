@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessNetwork.h"
 #include "platform/headless/HeadlessStorage.h"
@@ -22,6 +23,7 @@ public:
     glm::ivec2 windowSize{640, 960};
     std::vector<LogEntry> log;
     HeadlessAudio audio;
+    HeadlessAds ads;
     HeadlessStorage storage;
     HeadlessNetwork network;
     HeadlessSystem system;
@@ -49,6 +51,7 @@ public:
     std::uint64_t RandomSeed() const override { return seed; }
     void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
     AudioOutput& Loudspeaker() override { return audio; }
+    AdService& Ads() override { return ads; }
     Storage& Store() override { return storage; }
     Network& Net() override { return network; }
     SystemServices& System() override { return system; }

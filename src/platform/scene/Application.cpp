@@ -28,7 +28,6 @@ Application::Application(Device& device) : device_(device) {
     world_ = std::make_unique<World>();
 
     World& world = *world_;
-    On(FramePhase::Input, &Input::BeginFrame);
     On(FramePhase::Start, [&world] { world.RunStarts(); });
     On(FramePhase::Update, [&world] { world.RunUpdates(); });
     On(FramePhase::Routines, [&world] { world.routines.Run(); });
@@ -68,7 +67,8 @@ void Application::Step() {
     device_.PollEvents(events_);
     for (const DeviceEvent& event : events_) Handle(event);
 
-    if (!IsPaused()) RunFrame(std::min(seconds, kLongestFrameSeconds));
+    Input::BeginFrame();
+    IsPaused() ? pausedStep() : RunFrame(std::min(seconds, kLongestFrameSeconds));
     if (quitRequested_ && !std::exchange(hasQuit_, true)) world_->NotifyQuit();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/Callback.h"
+
 namespace hm {
 
 class Device;
@@ -57,6 +59,8 @@ public:
     void HoldPause();
     void ReleasePause();
     bool IsPaused() const { return pauseHolds_ > 0; }
+    /// Raised in place of each frame while paused, with the input up to date: for whatever covers the game.
+    Event<> pausedStep;
 
     /// Runs `cleanup` when the application ends, after the scene is gone; the last one added runs first.
     void AtEnd(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }

@@ -8,6 +8,7 @@
 
 namespace hm {
 
+class AdService;
 class AudioOutput;
 class Network;
 class Storage;
@@ -38,6 +39,7 @@ public:
     virtual Storage& Store() = 0;
     virtual Network& Net() = 0;
     virtual SystemServices& System() = 0;
+    virtual AdService& Ads() = 0;
 };
 
 }  // namespace hm
