@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopStorage.h"
 #include "platform/desktop/DesktopSystem.h"
@@ -42,6 +43,7 @@ public:
     Storage& Store() override { return storage_; }
     Network& Net() override { return network_; }
     SystemServices& System() override { return system_; }
+    AdService& Ads() override { return ads_; }
 
 private:
     DesktopStorage storage_;
@@ -49,6 +51,7 @@ private:
     CurlNetwork network_;
     Window window_;
     DesktopAudio audio_;
+    DesktopAds ads_;
     FramePacer pacer_;
 };
 

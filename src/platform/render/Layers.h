@@ -7,7 +7,7 @@ namespace hm {
 
 /// Values of `GameObject::layer`, which decides the cameras that see an object.
 namespace Layer {
-enum : int { Default, Background, GameEffect, UIInGame, UI, Popup, CoinBar, Overlay };
+enum : int { Default, Background, GameEffect, UIInGame, UI, Popup, CoinBar, Overlay, System };
 }
 
 template <class... Layers>

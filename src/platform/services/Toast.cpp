@@ -16,7 +16,6 @@ namespace hm::Toast {
 namespace {
 
 // The toast has a layer and a camera of its own, above whatever the game uses.
-constexpr int kLayer = 31;
 constexpr float kCameraDepth = 1000;
 constexpr Vec2 kLargestText{520, 64};
 constexpr Vec2 kPadding{64, 32};
@@ -65,8 +64,8 @@ void Show(const std::string& message) {
     if (showing) showing->Destroy();
     GameObject& root = GameObject::Create("Toast");
     showing = root;
-    root.layer = kLayer;
-    Camera& camera = root.AddChild("Camera").Add<Camera>(kCameraDepth, 1u << kLayer);
+    root.layer = Layer::System;
+    Camera& camera = root.AddChild("Camera").Add<Camera>(kCameraDepth, LayerMask(Layer::System));
     GameObject& canvas = root.AddChild("Canvas");
     canvas.Add<Canvas>().SetCamera(camera);
 
