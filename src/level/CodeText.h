@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "platform/data/Strings.h"
 
 // The small readings that the texts of a level record are built from.
 namespace hm::code {
 
-// Keeps empty parts, so there is always at least one. The parts point into the text.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+using Strings::Split;
 
 // A decimal integer, perhaps signed and with blanks around it.
 std::optional<int> ToInt(std::string_view text);

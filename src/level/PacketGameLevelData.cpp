@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <cstdint>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "level/MapData.h"
+#include "platform/data/Json.h"
 
 namespace hm {
 namespace {
@@ -25,28 +23,10 @@ constexpr std::pair<const char*, int Record::*> kNumberFields[] = {
 };
 
 constexpr std::pair<const char*, std::string Record::*> kTextFields[] = {
-    {"collect_data", &Record::collect_data},
-    {"map_mode", &Record::map_mode},
-    {"board_data", &Record::board_data},
-    {"drop", &Record::drop},
-    {"drop_block_prob", &Record::drop_block_prob},
-    {"map_param", &Record::map_param},
+    {"collect_data", &Record::collect_data},       {"map_mode", &Record::map_mode},
+    {"board_data", &Record::board_data},           {"drop", &Record::drop},
+    {"drop_block_prob", &Record::drop_block_prob}, {"map_param", &Record::map_param},
 };
-
-template <typename T>
-T ValueOrEmpty(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? T{} : found->get<T>();
-}
-
-// Through a double, which takes any JSON number, so that one beyond an int is refused and not wrapped round.
-int ReadNumber(const nlohmann::json& object, const char* key) {
-    const auto value = ValueOrEmpty<double>(object, key);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        throw std::out_of_range(fmt::format("\"{}\" is too large", key));
-    }
-    return static_cast<int>(value);
-}
 
 std::string JoinDropLists(const MapBoardData& board) {
     const std::string fixed = board.GetGeneratorDropJsonFormat();
@@ -76,9 +56,9 @@ LevelRecordError::LevelRecordError(int gid, std::string_view field, std::string_
 
 void from_json(const nlohmann::json& json, PacketGameLevelData& record) {
     if (!json.is_object()) throw std::invalid_argument("a level record is a JSON object");
-    for (const auto& [key, field] : kNumberFields) record.*field = ReadNumber(json, key);
-    for (const auto& [key, field] : kTextFields) record.*field = ValueOrEmpty<std::string>(json, key);
-    record.move_count = ReadNumber(json, kMoveCountKey);
+    for (const auto& [key, field] : kNumberFields) Json::ReadField(json, key, record.*field);
+    for (const auto& [key, field] : kTextFields) Json::ReadField(json, key, record.*field);
+    Json::ReadField(json, kMoveCountKey, record.move_count);
 }
 
 void to_json(nlohmann::json& json, const ReqPacketSaveGameData& record) {
@@ -92,11 +72,11 @@ void to_json(nlohmann::json& json, const PacketGameLevelData& record) {
 }
 
 std::optional<std::vector<PacketGameLevelData>> ReadLevelList(std::string_view jsonText) {
+    const auto list = Json::Parse(jsonText);
+    if (!list || !list->is_array()) return std::nullopt;
     try {
-        const auto list = nlohmann::json::parse(jsonText);
-        if (!list.is_array()) return std::nullopt;
         std::vector<PacketGameLevelData> records;
-        for (const auto& entry : list) {
+        for (const auto& entry : *list) {
             if (!entry.is_null()) records.push_back(entry.get<PacketGameLevelData>());
         }
         return records;
@@ -105,8 +85,10 @@ std::optional<std::vector<PacketGameLevelData>> ReadLevelList(std::string_view j
     }
 }
 
-std::string WriteLevelList(const std::vector<PacketGameLevelData>& records) { return nlohmann::json(records).dump(); }
+std::string WriteLevelList(const std::vector<PacketGameLevelData>& records) {
+    return Json::Write(nlohmann::json(records));
+}
 
-std::string WriteLevelRecord(const PacketGameLevelData& record) { return nlohmann::json(record).dump(); }
+std::string WriteLevelRecord(const PacketGameLevelData& record) { return Json::Write(nlohmann::json(record)); }
 
 }  // namespace hm
