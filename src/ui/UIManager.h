@@ -6,6 +6,7 @@
 
 #include "frame/MonoSingleton.h"
 #include "frame/RewardItemData.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/DateTime.h"
 #include "platform/scene/PerLaunch.h"
 
@@ -22,6 +23,9 @@ class UIModalLoading;
 class UIManager final : public MonoSingleton<UIManager> {
 public:
     using EventCancelBooster = Action;
+
+    /// Where flying coins land, counted from the button of the coin bar.
+    static constexpr Vec2 kCoinLanding{-118, 4};
 
     /// While set, the coin label keeps its old number. The first flying coin to land clears it.
     static inline PerLaunch<bool> holdOnUpdateCoin;
@@ -72,7 +76,7 @@ public:
     std::string FlyingCoinTemplate;
     std::vector<std::string> SpriteRewardItemType;  ///< From `Coin` on.
     std::string SpriteBoosterMagicHammer, SpriteBoosterHVBomb, SpriteBoosterRainbow, sprLock;
-    std::string spriteBGMaskPortrait;
+    Sprite spriteBGMaskPortrait;
     std::string FontDefault;
 
 protected:

@@ -12,8 +12,10 @@
 
 namespace hm {
 
+class CanvasScaler;
 class Gradient;
 class Image;
+class Sprite;
 
 enum class GameCameraMaskingType { Quorvane, Digging };
 
@@ -61,7 +63,7 @@ public:
     Routine waitChangedOrientation(bool isPortrait);
 
     // The mask that hides what lies outside the board.
-    std::string InitGameCameraMasking(GameCameraMaskingType type);
+    Sprite InitGameCameraMasking(GameCameraMaskingType type);
     void EnableGameCameraMasking(GameCameraMaskingType type);
     void DisableGameCameraMasking();
     void SetBGCanvasScalar();
@@ -76,6 +78,7 @@ public:
     Ref<GameObject> ObjTouchToSkipEndBonusTime, ObjOptionButton, TestVersionWatermark;
     Ref<GameObject> ObjBGMask;
     Ref<Image> ImageBGMask, ImageGameBG, ImageGameMaskBG;
+    Ref<CanvasScaler> BGCanvasScaler, BGMaskCanvasScaler;
 
 protected:
     void Awake() override;

@@ -38,6 +38,7 @@ private:
     void ShowBadges(bool shown) const;
 
     std::vector<Ref<Button>> boosterButtons;
+    bool registComplete = false;
 };
 
 }  // namespace hm

@@ -8,6 +8,7 @@
 
 #include "frame/BoosterType.h"
 #include "level/MapDataCollectBlock.h"
+#include "platform/animation/Tween.h"
 #include "platform/scene/Component.h"
 
 namespace hm {
@@ -77,6 +78,12 @@ protected:
 
     /// A point of the interface as the main camera sees it; zero when either camera is missing.
     static Vec3 ToMainCamera(Vec3 point);
+
+    static constexpr int kX = 0, kY = 1;
+    /// Moves the rectangle along one axis, and says where it was.
+    static float PutAside(RectTransform& rect, int axis, float hidden);
+    /// In whole units.
+    static Tween SlideIn(RectTransform& rect, int axis, float rest, Ease ease, float delay = 0.8f);
 
 private:
     void AddBoosterButton(BoosterType type);

@@ -16,6 +16,7 @@ class Text;
 class PopupRewardItems final : public Popup {
 public:
     static constexpr int kSlotCount = 3;
+    static constexpr float kSlotSpacing = 200;
 
     void SetData(ServerItemIndex item_index, int value, bool enalbeRewardVideoAD);
     void SetData(std::span<const RewardItemData> data);
