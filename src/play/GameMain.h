@@ -274,6 +274,7 @@ public:
     std::optional<Move> bestMove;  // the hint
 
     bool isCollectMode = false;
+    bool isConnectedOnlyQuorvane = false;  // the connected-path goal is reached
     bool reachedTheTarget = false;
     GoalCounts countOfEachTargetCount{};          // shown: drops when a piece lands
     GoalCounts countOfEachTargetCountPreValue{};  // pending: drops when a piece takes off

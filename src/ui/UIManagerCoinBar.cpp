@@ -29,6 +29,7 @@ void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
 
 void UIManager::HideCoinCurrentMenuLayer() {
     if (CoinBar()) CoinBar()->SetActive(false);
+    OffPopupShopCoin();  // a scene change closes the shop without its callback
 }
 
 void UIManager::OffPopupShopCoin() {

@@ -55,8 +55,7 @@ inline constexpr Lettering kCaption{Font::Body, 18, kToffee};
 
 /// The order in which the cameras draw. The board's are 0 and 3, and the coin bar moves between 1 and 13.
 namespace CameraDepth {
-inline constexpr float kBackdrop = -1, kLobby = 0, kCoinBar = 1, kDisplay = 2, kPopups = 10, kCelebration = 14,
-                       kVeil = 15;
+inline constexpr float kBackdrop = -1, kLobby = 0, kCoinBar = 1, kDisplay = 2, kPopups = 10, kOverlays = 15;
 }
 
 }  // namespace hm

@@ -5,7 +5,7 @@ namespace hm {
 void UITweenScale::OnEnable() {
     pulse_ = Tweens::Sequence(*rect);
     for (int beat = 0; beat < internalLoopCount; ++beat) {
-        for (const Vec3 scale : {scaleOrigin + scaleDiff, scaleOrigin - scaleDiff, scaleOrigin}) {
+        for (const Vec3& scale : {scaleOrigin + scaleDiff, scaleOrigin - scaleDiff, scaleOrigin}) {
             pulse_.Append(Tweens::Scale(*rect, scale, duration));
         }
         pulse_.AppendInterval(2.5f * duration);

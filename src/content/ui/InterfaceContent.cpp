@@ -1,0 +1,15 @@
+#include "content/ui/InterfaceContent.h"
+
+namespace hm {
+
+void RegisterInterfaceContent() {
+    RegisterBootScene();
+    RegisterLobby();
+    RegisterHudTemplates();
+    RegisterCommonPopups();
+    RegisterLevelPopups();
+    RegisterTutorialPopup();
+    RegisterCelebrations();
+}
+
+}  // namespace hm
