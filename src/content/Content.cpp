@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/board/BoardContent.h"
+#include "content/ui/InterfaceContent.h"
 #include "frame/tables/EmbeddedTables.h"
 
 namespace hm {
@@ -8,6 +9,7 @@ namespace hm {
 void RegisterContent() {
     RegisterEmbeddedTables();
     RegisterBoardContent();
+    RegisterInterfaceContent();
 }
 
 }  // namespace hm
