@@ -1,5 +1,7 @@
 #include "platform/desktop/Window.h"
 
+#include <utility>
+
 #include "platform/input/DeviceEvent.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SceneGatherer.h"
@@ -15,9 +17,9 @@ constexpr glm::ivec2 kSmallestWindow{240, 360};
 constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control},   {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},
+    {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},   {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},     {SDLK_RALT, Key::Alt},
     {SDLK_KP_ENTER, Key::Return}, {SDLK_AC_BACK, Key::Escape},
 };
 
@@ -74,7 +76,8 @@ void SetIcon(SDL_Window* window) {
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 wanted) {
     const glm::ivec2 size = FitToDesktop(wanted, 0);
     const auto open = [&](Uint32 flags) {
-        return SdlPtr<SDL_Window>(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        return SdlPtr<SDL_Window>(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                   size.x, size.y,
                                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
     };
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -145,7 +148,9 @@ void Window::PollEvents(std::vector<DeviceEvent>& events) {
             case SDL_WINDOWEVENT: FollowWindowEvent(event.window.event, events); break;
             case SDL_RENDER_DEVICE_RESET: native_->painter.ForgetTextures(); [[fallthrough]];
             case SDL_RENDER_TARGETS_RESET: damaged_ = true; break;
-            case SDL_MOUSEMOTION: events.push_back({Type::PointerMove, ToScreen(event.motion.x, event.motion.y)}); break;
+            case SDL_MOUSEMOTION:
+                events.push_back({Type::PointerMove, ToScreen(event.motion.x, event.motion.y)});
+                break;
             case SDL_MOUSEWHEEL: events.push_back({Type::Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
             case SDL_TEXTINPUT: events.push_back({.type = Type::Text, .text = event.text.text}); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -158,7 +163,8 @@ void Window::PollEvents(std::vector<DeviceEvent>& events) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const Key key = KeyOf(event.key.keysym.sym); key != Key::None) {
-                    events.push_back({.type = event.key.state == SDL_PRESSED ? Type::KeyDown : Type::KeyUp, .key = key});
+                    events.push_back(
+                        {.type = event.key.state == SDL_PRESSED ? Type::KeyDown : Type::KeyUp, .key = key});
                 }
                 break;
         }

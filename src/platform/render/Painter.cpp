@@ -1,5 +1,7 @@
 #include "platform/render/Painter.h"
 
+#include <utility>
+
 #include <SDL_opengl.h>
 
 #include "platform/render/SoftwareQuads.h"

@@ -1,6 +1,7 @@
 #include "platform/render/text/GlyphAtlas.h"
 
 #include <span>
+#include <utility>
 
 #include "platform/render/text/Shaper.h"
 
