@@ -3,7 +3,7 @@
 // The sorting orders of everything on the board, from the back to the front.
 namespace hm::DrawOrder {
 
-enum : int {
+enum Order : int {
     kCell = -200,
     kRail = -190,
     kJelly = -160,

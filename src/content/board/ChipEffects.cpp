@@ -16,8 +16,8 @@ struct Sweep {
     float thickness = 1;
 };
 constexpr Sweep kLineSweep{0.16f, 0.04f};
-constexpr Sweep kCrossSweep{0.11f, 0.04f, 1.25f};
-constexpr Sweep kWideSweep{0.3f, 0.05f, 1.15f};
+constexpr Sweep kCrossSweep{0.11f, 0.04f, 1.15f};
+constexpr Sweep kWideSweep{0.3f, 0.05f};
 
 // Two comets that fly apart along a line, with a beam between them.
 void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float sideways = 0) {
@@ -27,20 +27,41 @@ void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float s
     const float speed = kCell / sweep.secondsPerCell;
     const float seconds = kLongestSweep * sweep.secondsPerCell;
     const auto comet = [&](Color tint, float length) -> Emitter {
-        return {.sprites = {"FxComet"}, .delay = sweep.start, .duration = 0, .burst = 2, .lifetime = seconds + 0.06f,
-                .radius = -0.25f * length, .direction = kBothWays, .evenly = true, .speed = speed, .size = length * sweep.thickness, .alignToMotion = true,
-                .colors = {tint}, .fadeIn = 0.08f, .fadeOut = 0.2f};
+        return {.sprites = {"FxComet"},
+                .delay = sweep.start,
+                .duration = 0,
+                .burst = 2,
+                .lifetime = seconds + 0.06f,
+                .radius = -length / 3,
+                .direction = kBothWays,
+                .evenly = true,
+                .speed = speed,
+                .size = length * sweep.thickness,
+                .alignToMotion = true,
+                .colors = {tint},
+                .fadeIn = 0.08f,
+                .fadeOut = 0.2f};
     };
     const auto beam = [&](Color tint, float thickness) -> Emitter {
         const float width = 2 * thickness * sweep.thickness;
-        return {.sprites = {"FxBeam"}, .blend = Blend::Additive, .delay = sweep.start, .duration = 0, .burst = 1, .lifetime = seconds + 0.2f,
-                .size = width, .startScale = 0.1f, .stretch = 2 * kLongestSweep * kCell / width, .colors = {tint}, .fadeOut = 0.6f};
+        return {.sprites = {"FxBeam"},
+                .blend = Blend::Additive,
+                .delay = sweep.start,
+                .duration = 0,
+                .burst = 1,
+                .lifetime = seconds + 0.2f,
+                .size = width,
+                .startScale = 0.1f,
+                .stretch = 2 * kLongestSweep * kCell / width,
+                .colors = {tint},
+                .fadeOut = 0.6f};
     };
-    Emit(line, {beam(color, 96), beam(kWhite, 36), comet(color, 220), comet(kWhite, 140)});
+    Emit(line, {beam(color, 96), beam(kWhite, 36), comet(color, 190), comet(kWhite, 140)});
 }
 
 void BuildChipBurst(GameObject& root, const Flavour& flavour) {
-    Emit(root, {Ghost(flavour.Candy(), 1.2f, 0.1f, 0.2f), Flash(flavour.light, 120, 0.28f), Shockwave(flavour.light, 92, 0.32f),
+    Emit(root, {Ghost(flavour.Candy(), 1.2f, 0.1f, 0.2f), Flash(flavour.light, 120, 0.28f),
+                Shockwave(flavour.light, 92, 0.32f),
                 Debris("FxShard", {flavour.base, flavour.light}, {.count = 7, .speed = 300, .size = 17}),
                 Twinkles(flavour.light, {.count = 3, .speed = 170, .size = 13})});
 }
@@ -69,15 +90,17 @@ void BuildLineBurst(GameObject& root, const Flavour& flavour) {
 }
 
 void BuildCross(GameObject& root) {
-    Emit(root, {Ghost("CandyAnyH", 1.1f, 1.7f, 0.2f), Ghost("CandyAnyV", 1.1f, 1.7f, 0.2f), Implosion(kWhite, 200, kCrossSweep.start),
-                After(kCrossSweep.start, Rays(kGold, 280, 0.5f)), After(kCrossSweep.start, Shockwave(kPink, 240, 0.4f))});
+    Emit(root, {Ghost("CandyAnyH", 1.1f, 1.7f, 0.2f), Ghost("CandyAnyV", 1.1f, 1.7f, 0.2f),
+                Implosion(kWhite, 200, kCrossSweep.start), After(kCrossSweep.start, Rays(kGold, 280, 0.5f)),
+                After(kCrossSweep.start, Shockwave(kPink, 240, 0.4f))});
     AddSweep(root, kCrossSweep, kPink, 0);
     AddSweep(root, kCrossSweep, kPink, kUpright);
 }
 
 void BuildWideLine(GameObject& root, Sprite candy, float degrees) {
-    Emit(root, {Ghost("CandyAnyBomb", 1.2f, 3.2f, 0.36f), Ghost(candy, 1, 2.4f, 0.38f), Gather({kGold, kPink}, 150, kWideSweep.start),
-                After(kWideSweep.start, Flash(kWhite, 340, 0.35f)), After(kWideSweep.start, Shockwave(kGold, 320, 0.45f))});
+    Emit(root, {Ghost("CandyAnyBomb", 1.2f, 3.2f, 0.36f), Ghost(candy, 1, 2.4f, 0.38f),
+                Gather({kGold, kPink}, 150, kWideSweep.start), After(kWideSweep.start, Flash(kWhite, 340, 0.35f)),
+                After(kWideSweep.start, Shockwave(kGold, 320, 0.45f))});
     AddSweep(root, kWideSweep, kPink, degrees, -kCell);
     AddSweep(root, kWideSweep, kGold, degrees);
     AddSweep(root, kWideSweep, kPink, degrees, kCell);
@@ -92,9 +115,11 @@ void BuildDoubleBomb(GameObject& root) {
 // The piece is hidden while this plays, so it shows the piece taking shape.
 void BuildBirth(GameObject& root, Sprite piece, Color color, float seconds) {
     AddActor(root, piece);
-    root.Add<Animator>().State("Form", Clip().Scale(kBody, {{0, 0.5f}, {0.2f, 1.4f, Ease::OutQuad}, {seconds * 0.75f, 0.94f}, {seconds - 0.03f, 1}}));
-    Emit(root, {Implosion(color, 170, 0.2f), After(0.12f, Rays(color, 190, seconds - 0.14f)), After(0.12f, Flash(kWhite, 130, 0.3f)),
-                After(0.15f, Shockwave(color, 130, 0.3f))});
+    root.Add<Animator>().State(
+        "Form",
+        Clip().Scale(kBody, {{0, 0.5f}, {0.2f, 1.4f, Ease::OutQuad}, {seconds * 0.75f, 0.94f}, {seconds - 0.03f, 1}}));
+    Emit(root, {Implosion(color, 170, 0.2f), After(0.12f, Rays(color, 190, seconds - 0.14f)),
+                After(0.12f, Flash(kWhite, 130, 0.3f)), After(0.15f, Shockwave(color, 130, 0.3f))});
 }
 
 template <ChipType kType>
@@ -105,7 +130,10 @@ void BuildBombBirth(GameObject& root, const Flavour& flavour) {
 GameObject& AddSpinningRainbow(GameObject& parent, float secondsPerTurn, std::string name = kBody) {
     SpriteRenderer& gloss = AddActor(parent, "RainbowGloss", std::move(name));
     gloss.sortingOrder += 1;
-    AddActor(gloss.gameObject(), "RainbowWheel", "Wheel").gameObject().Add<Animator>().Loop("Spin", Clip().Angle("", {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}));
+    AddActor(gloss.gameObject(), "RainbowWheel", "Wheel")
+        .gameObject()
+        .Add<Animator>()
+        .Loop("Spin", Clip().Angle("", {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}));
     return gloss.gameObject();
 }
 
@@ -139,21 +167,34 @@ void BuildRainbowsCharging(GameObject& root) {
     Clip clip;
     for (const auto& [path, side] : {std::pair("Pair/A", 1.0f), std::pair("Pair/B", -1.0f)}) {
         clip.X(path, {{0, 10 * side}, {0.5f, 62 * side, Ease::OutBack}, {2, 0, Ease::InCubic}})
-            .Scale(path, {{0, 1}, {2, 1.35f}, {2.35f, 2.3f, Ease::OutBack}, {kRainbowsCharge, 1.2f, Ease::InQuad}, {2.58f, 0}});
+            .Scale(
+                path,
+                {{0, 1}, {2, 1.35f}, {2.35f, 2.3f, Ease::OutBack}, {kRainbowsCharge, 1.2f, Ease::InQuad}, {2.58f, 0}});
     }
     root.Add<Animator>().State("Charge", clip.Angle("Pair", {{0, 0}, {2, 1440, Ease::InQuad}}));
-    Emit(pair, {Gather(AllFlavours(), 230, kRainbowsCharge), Rays(kWhite, 520, kRainbowsCharge + 0.4f), After(0.9f, Implosion(kPink, 460, 0.5f)),
-                After(1.5f, Implosion(kGold, 520, 0.5f)), After(2, Flash(kWhite, 380, 0.5f)), After(2.1f, Implosion(kWhite, 620, 0.4f))});
+    Emit(pair, {Gather(AllFlavours(), 230, kRainbowsCharge), Rays(kWhite, 520, kRainbowsCharge + 0.4f),
+                After(0.9f, Implosion(kPink, 460, 0.5f)), After(1.5f, Implosion(kGold, 520, 0.5f)),
+                After(2, Flash(kWhite, 380, 0.5f)), After(2.1f, Implosion(kWhite, 620, 0.4f))});
 }
 
 // A ring of each colour runs out just behind the crushes, which gain a cell every 0.1 s.
 void BuildRainbowRings(GameObject& root) {
     constexpr float kSpeed = kCell / 0.1f, kSeconds = 1.2f;
     for (const Flavour& flavour : kFlavours) {
-        Emit(root, {{.sprites = {"FxStar"}, .delay = 0.045f * float(flavour.id), .duration = 0, .burst = 36, .lifetime = kSeconds,
-                     .direction = {5.0f * float(flavour.id), 360 + 5.0f * float(flavour.id)}, .evenly = true, .speed = kSpeed, .size = 40,
-                     .startScale = 0.4f, .spin = 240, .colors = {flavour.base}},
-                    After(0.07f * float(flavour.id), Shockwave(flavour.base.WithAlpha(0.6f), 1.4f * kSpeed * kSeconds, kSeconds))});
+        Emit(root, {{.sprites = {"FxStar"},
+                     .delay = 0.045f * float(flavour.id),
+                     .duration = 0,
+                     .burst = 36,
+                     .lifetime = kSeconds,
+                     .direction = {5.0f * float(flavour.id), 360 + 5.0f * float(flavour.id)},
+                     .evenly = true,
+                     .speed = kSpeed,
+                     .size = 40,
+                     .startScale = 0.4f,
+                     .spin = 240,
+                     .colors = {flavour.base}},
+                    After(0.07f * float(flavour.id),
+                          Shockwave(flavour.base.WithAlpha(0.6f), 1.4f * kSpeed * kSeconds, kSeconds))});
     }
     Emit(root, {Flash(kWhite, 900, 0.5f), Rays(kCream, 1100, 0.9f)});
 }
@@ -163,8 +204,9 @@ void BuildScore(GameObject& root) {
     LiftOverDisplay(root);
     ScoreEffect& score = root.Add<ScoreEffect>();
     for (int i = 0; i < kDigits; ++i) score.ImageScoresDigit.emplace_back(AddActor(root, {}, "Digit"));
-    ScoreEffect::Font* fonts[] = {&score.SpriteImageFontRed,   &score.SpriteImageFontOrange, &score.SpriteImageFontYellow,
-                                  &score.SpriteImageFontGreen, &score.SpriteImageFontBlue,   &score.SpriteImageFontPurple};
+    ScoreEffect::Font* fonts[] = {&score.SpriteImageFontRed,    &score.SpriteImageFontOrange,
+                                  &score.SpriteImageFontYellow, &score.SpriteImageFontGreen,
+                                  &score.SpriteImageFontBlue,   &score.SpriteImageFontPurple};
     for (const Flavour& flavour : kFlavours) {
         int digit = 0;
         for (std::string& sprite : *fonts[flavour.id]) sprite = fmt::format("ScoreDigit{}{}", flavour.Name(), digit++);
