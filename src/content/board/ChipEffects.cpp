@@ -60,10 +60,10 @@ void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float s
 }
 
 void BuildChipBurst(GameObject& root, const Flavour& flavour) {
-    Emit(root, {Ghost(flavour.Candy(), 1.2f, 0.1f, 0.2f), Flash(flavour.light, 120, 0.28f),
-                Shockwave(flavour.light, 92, 0.32f),
-                Debris("FxShard", {flavour.base, flavour.light}, {.count = 7, .speed = 300, .size = 17}),
-                Twinkles(flavour.light, {.count = 3, .speed = 170, .size = 13})});
+    Emit(root, {Ghost(flavour.Candy(), 1.25f, 0.2f, 0.14f), Flash(flavour.light, 160, 0.32f),
+                Shockwave(flavour.light, 104, 0.3f),
+                Debris("FxShard", {flavour.base, flavour.light}, {.count = 8, .speed = 360, .size = 27}),
+                Twinkles(flavour.light, {.count = 4, .speed = 220, .size = 16})});
 }
 
 // `cells` is the width of what it crushes.
@@ -72,7 +72,7 @@ void AddBlast(GameObject& root, Color color, std::vector<Color> shards, float ce
     const int count = int(cells * 3);
     Emit(root, {Flash(color, size * 1.4f, 0.5f), Flash(kWhite, size * 0.8f, 0.25f), Rays(color, size * 1.2f, 0.5f),
                 Shockwave(kWhite, size, 0.35f), After(0.08f, Shockwave(color, size * 1.1f, 0.5f)),
-                Debris("FxStar", std::move(shards), {.count = count, .speed = size * 1.9f, .size = 22}),
+                Debris("FxStar", std::move(shards), {.count = count, .speed = size * 1.9f, .size = 28}),
                 Twinkles(color, {.count = count, .speed = size * 2.2f, .size = 22})});
 }
 
@@ -85,7 +85,7 @@ template <ChipType kType>
 void BuildLineBurst(GameObject& root, const Flavour& flavour) {
     Emit(root, {Ghost(flavour.Candy(kType), 1, 1.45f, 0.22f), Implosion(flavour.light, 170, kLineSweep.start),
                 After(kLineSweep.start, Flash(flavour.light, 190, 0.35f)),
-                After(kLineSweep.start, Debris("FxShard", {flavour.base, kWhite}, {.speed = 340, .size = 18}))});
+                After(kLineSweep.start, Debris("FxShard", {flavour.base, kWhite}, {.speed = 380, .size = 26}))});
     AddSweep(root, kLineSweep, flavour.base, kType == ChipType::HBomb ? 0 : kUpright);
 }
 
