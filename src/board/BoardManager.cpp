@@ -2,12 +2,16 @@
 
 #include "board/cells/Slot.h"
 #include "level/MapData.h"
+#include "platform/scene/EnumNames.h"
 
 namespace hm {
 
 void BoardManager::Awake() {
     main = this;
     boardData = &MapData::main->listBoardData;
+    for (std::size_t type = 0; type < BoardOutlineTemplates.size(); ++type) {
+        BoardOutlineTemplates[type] = "BoardOutline_" + std::string(EnumName(static_cast<BoardOutlineType>(type)));
+    }
 }
 
 Slot* BoardManager::GetNearSlot(int x, int y, Side side) const {

@@ -174,6 +174,7 @@ public:
 
     std::array<std::string, 2> SpritesSlotBackground = {"SlotBackground0", "SlotBackground1"};
     Ref<GameObject> BoardOutlineGroup;
+    std::array<std::string, static_cast<std::size_t>(BoardOutlineType::Max)> BoardOutlineTemplates;
     float outlineRectObjectOffset = 17;
     float outlineRoundObjectOffset = 18;
     float outlineStraightHOffsetX = 34;

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "board/BoardManager.h"
 #include "board/cells/Slot.h"
 #include "board/spawn/BoardPools.h"
@@ -7,7 +5,6 @@
 #include "board/spawn/SpawnStringGamePlaying.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/EnumNames.h"
 #include "platform/scene/Time.h"
 
 namespace hm {
@@ -51,7 +48,7 @@ void BoardManager::DrawBoardOutline() {
         for (int y = 0; y <= height; ++y) {
             const BoardOutlineType type = GetOutlineType(x, y);
             if (type == Null) continue;
-            const std::string name = fmt::format("BoardOutline_{}", EnumName(type));
+            const std::string& name = BoardOutlineTemplates[static_cast<std::size_t>(type)];
             ContentAssistant::main->GetItem(name, OutlinePosition(type, x, y)).SetParent(BoardOutlineGroup.get());
         }
     }
