@@ -7,7 +7,7 @@ namespace hm {
 
 /// Values of `GameObject::layer`, which decides the cameras that see an object.
 namespace Layer {
-enum : int { Default, Background, GameEffect, UIInGame, UI, Popup, CoinBar, Overlay, System };
+enum Id : int { Default, Background, GameEffect, UIInGame, UI, Popup, CoinBar, Overlay, System };
 }
 
 template <class... Layers>
@@ -17,7 +17,7 @@ constexpr std::uint32_t LayerMask(Layers... layers) {
 
 /// Within one camera, later sorting layers cover earlier ones.
 namespace SortingLayer {
-enum : int { Background = -1, Default, GameEffect, Overlay };
+enum Id : int { Background = -1, Default, GameEffect, Overlay };
 
 /// An empty or unknown name is the default layer.
 constexpr int NameToID(std::string_view name) {
