@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/board/BoardContent.h"
+#include "content/scenes/GameScene.h"
 #include "content/ui/InterfaceContent.h"
 #include "frame/tables/EmbeddedTables.h"
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterEmbeddedTables();
     RegisterBoardContent();
     RegisterInterfaceContent();
+    RegisterGameScene();
 }
 
 }  // namespace hm

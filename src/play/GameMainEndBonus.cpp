@@ -4,6 +4,7 @@
 #include "board/chips/SimpleBomb.h"
 #include "board/score/ScoreManager.h"
 #include "board/spawn/SpawnStringEffect.h"
+#include "economy/server/NetRequestLevelClearRateLog.h"
 #include "frame/Utils.h"
 #include "frame/settings/GlobalSetting.h"
 #include "frame/sound/SoundSFX.h"
@@ -82,6 +83,7 @@ Routine ConvertAndFire(GameMain* game) {
 void GameMain::ResultGameWin() {
     if (IsTestPlay()) return BackToMapTool();
     if (isGameResult) return;
+    NetRequestLevelClearRateLog::RequestLevelClear(MapData::main->gid);
     UIManager::Instance().CancelBooster();
     Audio::StopMusic();
     isGameResult = true;

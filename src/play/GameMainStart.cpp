@@ -9,6 +9,7 @@
 #include "board/spawn/SpawnStringEffect.h"
 #include "economy/ads/AdNetworkManager.h"
 #include "economy/profile/PlayerDataManager.h"
+#include "economy/server/NetRequestLevelClearRateLog.h"
 #include "frame/settings/GlobalSetting.h"
 #include "frame/sound/SoundSFX.h"
 #include "frame/tables/ServerDataTable.h"
@@ -231,6 +232,7 @@ void GameMain::CompleteGameStart() {
     AppEventManager::Instance().SendAppEventLevelStart(MapData::main->gid, box.prevGamePlayCount,
                                                        box.prevGameClearCount, box.prevGameFailCount, box.prevGameStar,
                                                        box.prevGameBestScore);
+    NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
 
 }  // namespace hm

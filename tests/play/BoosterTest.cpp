@@ -109,7 +109,7 @@ struct PreBoosterTest : testing::Test {
 
 TEST_F(PreBoosterTest, APressBuysAndChoosesAndTheLevelStartSpendsIt) {
     player.SetCoin(900);
-    for (const char* button : {"PrePlusMove", "PreHBomb", "PreSimpleBomb"}) Click(level.app, button);
+    for (const char* button : {"BoosterMoves", "BoosterLineH", "BoosterBomb"}) Click(level.app, button);
     EXPECT_EQ(player.Coin, 0);
     level.driver.AwaitFirstTurn();
 
@@ -122,9 +122,9 @@ TEST_F(PreBoosterTest, APressBuysAndChoosesAndTheLevelStartSpendsIt) {
 
 TEST_F(PreBoosterTest, ASecondPressKeepsTheBoosterAndTooFewCoinsOpenTheShop) {
     player.SetCoin(599);
-    Click(level.app, "PreHBomb");
-    Click(level.app, "PreHBomb");
-    Click(level.app, "PreSimpleBomb");
+    Click(level.app, "BoosterLineH");
+    Click(level.app, "BoosterLineH");
+    Click(level.app, "BoosterBomb");
     EXPECT_NE(PopupManager::Instance().CurrentPopupType, PopupType::PopupGameMessageStart);
     PopupManager::Instance().Close();
     level.driver.AwaitFirstTurn();

@@ -17,15 +17,16 @@ using namespace Ui;
 constexpr const char* kGoalIconTemplate = "GoalIcon";
 constexpr const char* kOpenGoalTemplate = "OpenGoal";
 
+constexpr int kPreBoosterPrice = 300;
+
 struct PreBoosterOffer {
     BoosterType type;
     std::string_view icon;
     Tone tone;
-    int price;
 };
-constexpr std::array kPreBoosters{PreBoosterOffer{BoosterType::PrePlusMove, "BoosterMoves", Tone::Blue, 300},
-                                  PreBoosterOffer{BoosterType::PreHBomb, "BoosterLineH", Tone::Pink, 400},
-                                  PreBoosterOffer{BoosterType::PreSimpleBomb, "BoosterBomb", Tone::Green, 500}};
+constexpr std::array kPreBoosters{PreBoosterOffer{BoosterType::PrePlusMove, "BoosterMoves", Tone::Blue},
+                                  PreBoosterOffer{BoosterType::PreHBomb, "BoosterLineH", Tone::Pink},
+                                  PreBoosterOffer{BoosterType::PreSimpleBomb, "BoosterBomb", Tone::Green}};
 
 Text& BuildPriceTag(GameObject& parent, std::string name, const Place& place) {
     GameObject& tag = Panel(parent, "Pill", place).gameObject();
@@ -40,7 +41,7 @@ void BuildPreBooster(GameObject& row, const PreBoosterOffer& offer) {
     GameObject& object = Node(row, std::string(offer.icon));
     PreBooster& booster = object.Add<PreBooster>();
     booster.boosterType = offer.type;
-    booster.PriceCoin = offer.price;
+    booster.PriceCoin = kPreBoosterPrice;
     BuildBoosterFace(object, offer.icon, offer.tone).onClick.Add({&booster, [&booster] { booster.UseBooster(false); }});
     BuildPriceTag(object, "PriceSetForPreBooster", {{0, -44}, {100, 34}});
 }
@@ -65,9 +66,10 @@ void BuildGoalMessage(GameObject& root) {
     popup.TargetTemplate = kGoalIconTemplate;
     GameObject& boosters = Row(window.panel, "PreBoosters", {{0, 218}, {480, 108}, Anchor::Bottom}, 30);
     for (const PreBoosterOffer& offer : kPreBoosters) BuildPreBooster(boosters, offer);
-    popup.ObjAddMoveCountByAD =
-        TextButton(window.panel, "MovesByAd", {"BUTTON_THREE_MOVES", Tone::Blue, "IconVideo"},
-                   {{0, 96}, {330, 84}, Anchor::Bottom}, {&popup, &PopupGameMessageStart::OnPressButtonAddMoveCountByAD}).gameObject();
+    popup.ObjAddMoveCountByAD = TextButton(window.panel, "MovesByAd", {"BUTTON_THREE_MOVES", Tone::Blue, "IconVideo"},
+                                           {{0, 96}, {330, 84}, Anchor::Bottom},
+                                           {&popup, &PopupGameMessageStart::OnPressButtonAddMoveCountByAD})
+                                    .gameObject();
 }
 
 void BuildGoalIcon(GameObject& root) {
@@ -125,7 +127,8 @@ void BuildOpenGoal(GameObject& root) {
 
 GameObject& BuildContinueForCoins(PopupGameOver& popup, GameObject& panel) {
     GameObject& button = PopupButton(popup, panel, "Continue", {"BUTTON_FIVE_MOVES", Tone::Orange}, {0, 204},
-                                     {&popup, &Popup::OnEventOK}, {440, 96}).gameObject();
+                                     {&popup, &Popup::OnEventOK}, {440, 96})
+                             .gameObject();
     RectTransform::Of(*button.Find("Label")).SetAnchoredX(-74).SetSize({236, 62});
     BuildPriceTag(button, "Price", {{-100, 7}, {140, 50}, Anchor::Right}).text =
         Utils::GetCurrencyNumberString(ServerDataTable::PRICE_COIN_CONTINUE_GAME);
@@ -157,7 +160,8 @@ void BuildRetry(GameObject& root) {
     GameObject& panel = PopupFrame(popup, {"POPUP_RETRY_TITLE", {570, 380}}, popup.ObjectMainView.get()).panel;
     Label(panel, "POPUP_RETRY_DESC", {{0, 36}, {470, 120}});
     popup.ObjRetryButton = PopupButton(popup, panel, "Retry", {"BUTTON_RETRY", Tone::Green, "IconRetry"}, {0, 102},
-                                       {&popup, &PopupGameQuit::OnPressButtonRetry}).gameObject();
+                                       {&popup, &PopupGameQuit::OnPressButtonRetry})
+                               .gameObject();
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ public:
     struct promise_type {
         RoutineTask* task = nullptr;
 
+        // Frames are recycled, so that loops which wait in nested routines allocate nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

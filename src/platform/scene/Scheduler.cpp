@@ -1,5 +1,7 @@
 #include "platform/scene/Scheduler.h"
 
+#include <memory_resource>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Guarded.h"
 #include "platform/scene/Time.h"
@@ -10,6 +12,15 @@ namespace {
 
 // Five frames of 0.02 s are 0.1 s, whichever way the sums were rounded.
 constexpr double kTimeTolerance = 1e-6;
+
+std::pmr::memory_resource& FrameMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    return *std::pmr::new_delete_resource();  // recycling would hide the use of a finished routine's variables
+#else
+    static std::pmr::unsynchronized_pool_resource frames;
+    return frames;
+#endif
+}
 
 Routine WaitForEnd(RoutineHandle other) {
     while (other.IsRunning()) co_await NextFrame();
@@ -22,6 +33,10 @@ bool RoutineHandle::IsRunning() const { return task_ && !task_->IsOver(); }
 void RoutineHandle::Stop() const {
     if (task_) task_->Stop();
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return FrameMemory().allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) { FrameMemory().deallocate(frame, size); }
 
 void Routine::promise_type::unhandled_exception() const { task->ReportException(); }
 
