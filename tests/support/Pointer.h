@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "autoplay/Widgets.h"
 #include "platform/input/DeviceEvent.h"
 
 namespace hm {
@@ -9,11 +10,6 @@ namespace hm {
 class GameObject;
 class TestApp;
 
-/// The last active object at a path of names such as "PopupSetting/Close"; each name is searched at any depth below
-/// the one before it. Null when there is none.
-GameObject* FindWidget(std::string_view path);
-/// The middle of a widget in logical screen pixels.
-Vec2 ScreenCenter(GameObject& widget);
 
 /// Presses and releases over the widget, and runs the frames that takes. Throws when the widget is missing, or the
 /// pointer would hit something else.

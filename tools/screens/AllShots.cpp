@@ -1,0 +1,15 @@
+#include "screens/Shots.h"
+
+namespace hm {
+
+Shots AllShots() {
+    Shots all;
+    for (const Shots& group : {
+             InterfaceShots(),
+         }) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+}
+
+}  // namespace hm
