@@ -10,6 +10,7 @@
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/Utils.h"
+#include "frame/helpers/TextHelpers.h"
 #include "frame/settings/GlobalSetting.h"
 #include "frame/tables/ServerDataTable.h"
 #include "level/MapData.h"
@@ -182,8 +183,7 @@ void SetCommonParamList(EventParameters& dicParam, std::span<const ParamType> pa
 int GetDurationAfterAccountCreated() {
     const int stored = Preferences::GetInt("WDate");
     if (stored <= 0) return kNever;
-    const double zoneMinutes = std::round((DateTime::Now() - DateTime::UtcNow()) / 60);
-    const DateTime created = Utils::UnixTimeStampToDateTime(stored).AddMinutes(zoneMinutes);
+    const DateTime created = ConvertFormat::UnixTimeStampToDateTime(stored);
     return IsDifferentDay(created) ? int((DateTime::Now() - created) / kSecondsPerDay + 1) : 0;
 }
 

@@ -9,6 +9,7 @@
 #include "analytics/AnalyticsSink.h"
 #include "analytics/AppEventEnums.h"
 #include "analytics/AppEventTempBox.h"
+#include "analytics/InitialLaunchFunnel.h"
 #include "frame/GameFailResultReason.h"
 #include "frame/MonoSingleton.h"
 #include "frame/RewardItemData.h"
@@ -36,6 +37,7 @@ public:
 
     bool isCheater = false;       ///< While set, every event is dropped.
     int startTimeAfterLogin = 0;  ///< Unix seconds.
+    InitialLaunchFunnel initialLaunchFunnel;
 
     /// Events go to `sink` for the rest of this launch. The game attaches none.
     static void AttachSink(AnalyticsSink* sink);

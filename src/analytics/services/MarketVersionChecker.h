@@ -8,6 +8,8 @@
 
 namespace hm {
 
+struct HttpResponse;
+
 /// Reads the version on the game's store page, and opens the update banner when it is newer. Failures are silent.
 class MarketVersionChecker : public Component {
 public:
@@ -27,7 +29,7 @@ public:
     std::optional<std::string> GetStoreVersion() const;
 
 private:
-    void ReadStorePage(const std::string& page);
+    void ReadStorePage(const HttpResponse& page);
     void versionReady(std::string version);
     void UpdateVersionState();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/render/Quad.h"
@@ -30,6 +31,7 @@ public:
     Color color;
     Blend blend = Blend::Normal;
     bool raycastTarget = true;
+    std::string material;  ///< Kept for style presets; everything is drawn alike.
     /// Multiplies the colour. It belongs to the control that shows its state on this graphic.
     Fading<Color> stateTint{Color::White()};
 

@@ -29,6 +29,7 @@ public:
     /// Shrinks from `fontSize` as far as `minFontSize` until it fits the rectangle.
     bool bestFit = false;
     float minFontSize = 10;
+    float maxFontSize = 40;  ///< Kept for style presets; a text never grows.
 
     std::optional<Color> bottomColor;  ///< Shades each line from `color` down to this.
     float outlineWidth = 0;
