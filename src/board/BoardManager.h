@@ -88,7 +88,19 @@ public:
 
     // --- Cells that move (BoardManagerMoves.cpp) ---
 
-    // Answers the seconds of the move.
+    // A cell, and what the board data holds for it, between two places.
+    struct LiftedSlot {
+        Ref<Slot> cell;
+        int chip;
+        IBlockType block;
+        int tunnel;
+        bool isSafe;
+    };
+
+    // These two change the table and the board data, and leave the cell's object where it is.
+    LiftedSlot LiftSlot(BoardPosition from);
+    void SetDownSlot(const LiftedSlot& lifted, BoardPosition to);
+    // The target must be on the board and have no cell. Answers the seconds of the move.
     float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, Ease easeType);
     Slot* GetSlotFromSlotPosition(int x, int y) const;
     Routine TweenScaleSlot(Ref<GameObject> obj, Ease easeType);
@@ -153,6 +165,7 @@ public:
     Grid<Ref<Slot>> slots;      // Agrees with `boardData->slots` after every move.
     Ref<GameObject> slotGroup;  // Empty while there is no board.
     int CurrentMapIndex = 0;
+    int holdCount = 0;  // See BoardHold.
 
     // The sources travel with their cells. Their drop lists stay in the board data, where the end bonus widens them:
     // the two tables lead from where a source stands now to the position under which its list is kept.

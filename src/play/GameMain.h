@@ -142,7 +142,7 @@ public:
     Routine ShowTextEffect(SpawnStringEffectType effectTextType);
     Routine ShowChangeTurnUI(VSTurn newTurnPlayer);
 
-    // --- The obstacles' steps at a turn's end (GameMainObstacleSteps.cpp) ---
+    // --- The obstacles' steps at a turn's end (GameMainObstacleSteps.cpp, GameMainSectionSteps.cpp) ---
 
     Routine waitDynamicBoard(bool firstMove, float delayTime);
     Routine waitDynamicBoardCommon(bool moveBoardForce);
@@ -308,6 +308,7 @@ public:
 
 private:
     bool IsStill() const { return animate == 0 && CanIAnimate(); }
+    Routine SlideSections(bool firstMove);
     int StarsWon() const { return std::max(1, StarPoint); }
     static bool IsFrontierLevel();
     static void SetFailStreak(int failures);

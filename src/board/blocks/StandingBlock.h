@@ -25,6 +25,8 @@ public:
     int eventCountBorn = 0;  // The board event in which it was set up or last hit.
 
 protected:
+    static constexpr Vec3 kInFront{0, 0, -1};
+
     StandingBlock(IBlockType kind, BlockReach reach) : reach_(reach) { blockType = kind; }
 
     // True only for the first hit of a board event, and never in the event that made the block.

@@ -34,6 +34,8 @@ public:
     std::vector<Ref<Slot>> searchedSlot;
 
 private:
+    static constexpr Transition kWake{SpawnStringEffectType::GreenSlimeParentStunEnd, 0.333f};
+
     Routine GrowTowards(Ref<Slot> target);
     void MakeChild(Slot& cell);
 };

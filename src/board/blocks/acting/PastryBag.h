@@ -12,7 +12,7 @@ class PastryBag : public StunnableBlock {
 public:
     static constexpr Vec3 PosOffset{1.7f, 10, 0};
 
-    PastryBag() : StunnableBlock(IBlockType::PastryBag) { effectPosOffset = {0, 0, -1}; }
+    PastryBag() : StunnableBlock(IBlockType::PastryBag) { effectPosOffset = kInFront; }
 
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
@@ -30,6 +30,8 @@ public:
     int makeChocolateCount = 1;  // Carried by the level; a throw always makes one jail.
 
 private:
+    static constexpr Transition kWake{SpawnStringEffectType::PastryBagStunEnd, 0.15f};
+
     bool isThrowing_ = false;
 };
 

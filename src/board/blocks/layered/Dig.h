@@ -32,7 +32,7 @@ public:
 private:
     void PlayLevelDown() const;
     Routine Release();
-    Routine ReleasePiece(SpawnStringGamePlayingType piece, CollectBlockType goal);
+    Routine ReleasePiece(SpawnStringGamePlayingType type, CollectBlockType goal);
     void BlastArea();
     void BlastColumn();
     void GiveMoves() const;

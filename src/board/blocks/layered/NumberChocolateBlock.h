@@ -19,7 +19,6 @@ public:
 
     using StandingBlock::Initialize;
     void Initialize(int id, int order);
-    void Start() override;
     void ActiveNumberChocolate(int order);
 
     int colorID = 4;

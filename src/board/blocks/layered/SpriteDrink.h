@@ -20,7 +20,6 @@ public:
     using StandingBlock::Initialize;
     // Both count from 0.
     void Initialize(int id, int level);
-    void Start() override;
     void BlockCrush(int fromCrushId, int subId) override;
     void CrushSpriteDrink();
     // Takes a level whatever the colour and the event.

@@ -9,6 +9,8 @@
 
 namespace hm {
 
+class AudioSource;
+
 // One piece of a chain of ribbon. Every hit on or beside a knot takes one of its levels; when the chain's last knot
 // goes, the ribbon rolls up from there. No level places ribbons.
 //
@@ -23,6 +25,7 @@ public:
     void Initialize() override {}
     void Initialize(std::string ribbonName);
     void BlockCrush(int fromCrushId, int subId) override;
+    void OnDestroy() override;
 
     // Does nothing for a level other than 1 to 3.
     void CreateKnot(int level, std::string ribbonName);
@@ -42,6 +45,7 @@ public:
     bool CanRemoveRibbon = false;  // The next hit rolls it up.
     bool checkRemove = false;      // The roll-up has been handed to it.
     Side startDir = Side::Null;    // The way the roll-up travels as it arrives.
+    Ref<AudioSource> loopSound;
 
 private:
     bool HasShape(char letter) const { return curRibbonName.find(letter) != std::string::npos; }
