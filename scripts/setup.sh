@@ -1,10 +1,14 @@
 # Shared by ./run, ./test and .ci/run, which source it from the project's root.
 
-# Installs whichever Debian packages of the named sections of packages.txt are missing.
+# Prints the packages in the named sections of packages.txt.
+packages_of() {
+    awk -v wanted="^.($(IFS='|' && echo "$*")).$" '/^\[/ { on = $0 ~ wanted; next } on && !/^#/' scripts/packages.txt
+}
+
+# Installs whichever packages of the named sections are missing.
 install_packages() {
-    local sections package missing=() sudo=()
-    sections=$(IFS='|' && echo "$*")
-    for package in $(awk -v wanted="^.($sections).$" '/^\[/ { on = $0 ~ wanted; next } on && !/^#/' scripts/packages.txt); do
+    local package missing=() sudo=()
+    for package in $(packages_of "$@"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
