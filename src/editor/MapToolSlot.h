@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "level/MapBoardData.h"
+#include "platform/scene/Geometry.h"
+#include "platform/scene/Ref.h"
+
+namespace hm {
+
+class GameObject;
+class MapToolManager;
+
+/// One cell of the edited level. Its operations change the level only; `Redraw` makes the pictures follow, so a cell
+/// cannot show one thing and hold another. A toggle takes a palette key and says whether its layer is there afterwards.
+class MapToolSlot {
+public:
+    /// The side of a cell's object, in its own units.
+    static constexpr float kSize = 100;
+    static constexpr std::array<std::string_view, kChipColorCount> chipColors{"Red",   "Orange", "Yellow",
+                                                                              "Green", "Blue",   "Purple"};
+
+    MapToolSlot(MapToolManager& manager, BoardPosition pos, GameObject& cell);
+
+    const BoardPosition boardPosition;
+    const Ref<GameObject> objParent;
+
+    // --- The pictures (MapToolSlotView.cpp) ---
+
+    void Redraw();
+    void SetActiveDirectionLayer(bool isActive);
+
+    // --- The whole cell ---
+
+    /// A present, empty cell whose chips fall down.
+    void Reset();
+    /// Everything but the drop direction.
+    void RemoveAllObject();
+    bool IsNull() const;
+    /// An absent cell holds nothing.
+    void SetNull(bool newSetValue);
+    void ChangeNull() { SetNull(!IsNull()); }
+
+    // --- What stands in it ---
+
+    /// Removes an obstacle that holds no chip.
+    void SetChip(ChipType newChipType, int newChipID);
+    /// Leaves the obstacle.
+    void SetEraseChip();
+    /// From 1; 0 for an unknown name.
+    static int GetChipIdByColorName(std::string_view name);
+
+    /// Over an obstacle of another kind, this only removes that one.
+    void SetObs(IBlockType blockType);
+    void RemoveObs();
+    void RemoveNumberChocolate();
+    int NumberChocolateIndex() const;
+
+    // --- What lies under, over and beside it ---
+
+    void SetRockCandyTile(int level);
+    void RemoveRockCandyTile() { SetRockCandyTile(0); }
+    void SetJellyTile();
+    void RemoveJellyTile();
+    void SetMilkTile();
+    void RemoveMilkTile();
+    void SetWall(bool isH);
+    void RemoveWall(bool isH);
+    void SetRescueGingerMan(std::string_view sizeName);
+    void RemoveRescueGingerMan();
+    bool SetSafeObs();
+    /// Refused when two other cells have the mark.
+    bool SetTutorial();
+
+    bool SetRibbon(std::string_view key);
+    /// Only on a straight ribbon.
+    bool SetKnot(std::string_view key);
+    bool SetYarn();
+    /// Only on yarn.
+    bool SetClothButton(std::string_view key);
+    /// Each of these four takes the obstacle along when its layer was there.
+    void RemoveRibbon();
+    void RemoveKnot();
+    void RemoveYarn();
+    void RemoveClothButton();
+    /// The shape of the ribbon, such as "H" or "TL"; empty without one.
+    std::string_view GetRibbonName() const;
+
+    // --- How chips arrive and travel ---
+
+    void SetDirection(DropDirection dir, bool isLock);
+    bool SetTunnel(std::string_view key);
+    void RemoveTunnel();
+    bool SetRailImage(std::string_view key);
+    void SetNextRail(int x, int y);
+    void SetBringDown(bool isStart);
+    void SetRoadGate(bool isGateEnter);
+    void RemoveRoadGate();
+
+    /// Each removes a generator of either kind, or adds its own kind where there is none.
+    void SetGenerator();
+    void SetGeneratorSpecial();
+    bool IsGenerator() const;
+    bool IsGeneratorSpecial() const;
+    /// From 1; 0 without a generator of that kind.
+    int GeneratorIndex() const;
+    int GeneratorSpecialIndex() const;
+
+private:
+    struct Layer;
+    static std::span<const Layer> Layers();
+
+    bool RemoveGenerator();
+    bool RemoveTutorial();
+    void RemoveLink(bool wasThere);
+
+    void Show(const Layer& layer, const std::string& key);
+    void CreateChildObject(const Layer& layer);
+    void ResetSibling();
+    void RedrawLabels();
+    void RedrawRescueGingerMan();
+    std::string RailInfoKey() const;
+
+    Ref<MapToolManager> manager_;
+    bool showsDirection_ = true;
+
+    Ref<GameObject> objRailImage, objRailInfo, objJellyTile, objMilkTile, objBackTile, objChip, objObstacle, objTunnel,
+        objRibbon, objKnot, objYarn, objClothButton, objDropDirection, objRailNextPosition, objRoadEnterOrExit,
+        objGenerator, objBringDownStartOrEnd, objTutorial, objSafeObs, objWallH, objWallV, objRescueGingerMan;
+};
+
+/// The shape of each ribbon number, from 1: straight pieces, corners by the sides that they join, and chain ends.
+inline constexpr std::array<std::string_view, 10> kRibbonShapes{"H", "V", "BL", "TL", "TR", "BR", "SL", "ST", "SR", "SB"};
+
+/// "RB" with the width and the height.
+std::string RescueFigureKey(RescueGingerManSize size);
+
+/// The palette keys of the drop directions, by `DropDirection`.
+inline constexpr std::array<std::string_view, 4> kDropKeys{"DD", "DR", "DL", "DU"};
+
+}  // namespace hm
