@@ -5,7 +5,7 @@ int main(int argc, char** argv) {
     return hm::Launch({.name = "harrowmere-editor",
                        .title = "Harrowmere level editor",
                        .description = "Edits, test-plays and stores the levels of Harrowmere.",
-                       .windowSize = {1280, 960},
+                       .windowSize = {2048, 1536},
                        .scenes = hm::EditorSceneNames(),
                        .registerContent = hm::RegisterEditorContent},
                       argc, argv);

@@ -1,15 +1,15 @@
 #include "editor/SceneMapTool.h"
 
 #include "editor/MapToolManager.h"
-#include "editor/menus/MapToolTopMenu.h"
 #include "frame/SceneControlManager.h"
+#include "frame/settings/GlobalSetting.h"
 #include "platform/render/Screen.h"
 #include "ui/UIManager.h"
 
 namespace hm {
 namespace {
 
-constexpr glm::ivec2 kEditingWindow(2048, 1536), kTestPlayWindow(768, 1024);
+constexpr glm::ivec2 kTestPlayWindow(768, 1024);
 
 }  // namespace
 
@@ -18,10 +18,10 @@ Routine SceneMapTool::OnSceneShow() {
     co_return;
 }
 
-void SceneMapTool::OnEnable() {
-    Screen::SetLayout({.minimum = kScreenSize, .widens = true});
-    Screen::SetResolution(kEditingWindow.x, kEditingWindow.y);
-}
+// Before any start step: the profile asks in its own whether this is the editor.
+void SceneMapTool::Awake() { SceneControlManager::Instance().SetFirstMapToolSet(*this); }
+
+void SceneMapTool::OnEnable() { Screen::SetLayout({.minimum = kScreenSize, .widens = true}); }
 
 void SceneMapTool::OnDisable() {
     Screen::SetLayout({});
@@ -29,7 +29,7 @@ void SceneMapTool::OnDisable() {
 }
 
 void SceneMapTool::Start() {
-    SceneControlManager::Instance().SetFirstMapToolSet(*this);
+    GlobalSetting::LoadConfigData();
     MapToolManager::Instance().Reset();
     UIManager::Instance().HideLoading();
 }

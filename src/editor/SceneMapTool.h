@@ -15,6 +15,7 @@ public:
     Routine OnSceneShow() override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

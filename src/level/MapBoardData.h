@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -153,13 +152,6 @@ public:
     // The swap that a tutorial level asks for, and the gates of a path; -1 is none. No record carries the gates.
     int tutorial1X = -1, tutorial1Y = -1, tutorial2X = -1, tutorial2Y = -1;
     int gateEnterX = -1, gateEnterY = -1, gateExitX = -1, gateExitY = -1;
-
-    // The editor's copies of what a test play changes.
-    std::optional<Grid<IBlockType>> orgBlocks;
-    std::optional<Grid<int>> orgChips;
-    std::optional<Grid<RescueGingerManSize>> orgRescueGingerManSize;
-    std::optional<Grid<bool>> orgSlots;
-    std::optional<Grid<int>> orgTunnel;
 };
 
 }  // namespace hm

@@ -19,7 +19,6 @@ PerLaunch<bool> GameMain::rewardMove3ByADStart;
 PerLaunch<bool> GameMain::showForceAD{true};
 PerLaunch<int> GameMain::retryCount;
 PerLaunch<std::optional<DateTime>> GameMain::oldTime;
-PerLaunch<Action> GameMain::onTestPlayEnded;
 
 void GameMain::Awake() { main = this; }
 

@@ -77,7 +77,6 @@ public:
     static PerLaunch<bool> showForceAD;
     static PerLaunch<int> retryCount;
     static PerLaunch<std::optional<DateTime>> oldTime;  // when doubling a clear's reward was last offered
-    static PerLaunch<Action> onTestPlayEnded;           // set by the level editor, which takes its level back
 
     // --- State and predicates (GameMain.cpp) ---
 

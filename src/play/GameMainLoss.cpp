@@ -163,7 +163,6 @@ void GameMain::GotoGameToLobby(bool isWin) {
 void GameMain::BackToMapTool() {
     Screen::SetResolution(kEditorWindow.x, kEditorWindow.y);
     SceneControlManager::Instance().LoadScene(SceneType::MapTool);
-    (*onTestPlayEnded)();
 }
 
 }  // namespace hm

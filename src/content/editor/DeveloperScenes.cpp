@@ -3,9 +3,9 @@
 #include "content/editor/EditorParts.h"
 #include "content/ui/InterfaceContent.h"
 #include "editor/SceneMapTool.h"
-#include "level/MapBoardData.h"
 #include "editor/developer/DeveloperTests.h"
 #include "editor/developer/SceneLevelTestToolStart.h"
+#include "level/MapBoardData.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -32,10 +32,13 @@ GameObject& Card(GameObject& root, const char* title, const char* hint) {
 
 void BuildLevelTestTool(GameObject& root) {
     using Tool = SceneLevelTestToolStart;
-    GameObject& card = Card(root, "Level test", "Takes the settings of a batch test and loads the tables. The levels themselves are played by the autoplay program.");
+    GameObject& card = Card(root, "Level test",
+                            "Takes the settings of a batch test and loads the tables. The levels themselves are played "
+                            "by the autoplay program.");
     auto& tool = card.Add<Tool>();
     card.Add<SceneLevelTestTool>();
-    const auto row = [&](const char* name, float y, const char* text, void (Tool::*onChanged)(const std::string&)) -> InputField& {
+    const auto row = [&](const char* name, float y, const char* text,
+                         void (Tool::*onChanged)(const std::string&)) -> InputField& {
         Label(card, name, {kMargin, y, 140});
         InputField& field = NumberField(card, name, {170, y, 100}, 6);
         field.SetTextWithoutNotify(text);
@@ -56,7 +59,7 @@ void BuildAnimatorTest(GameObject& root) {
     root.AddChild("BoardCamera").Add<Camera>(1);
     auto& test = card.Add<TestAnimator>();
     for (int colour = 0; colour < kChipColorCount; ++colour) {
-        GameObject* chip = Instantiate(SpawnStringBlock::GetSpawnBlockNameSimpleChip(colour), &root);
+        GameObject* chip = Instantiate(SpawnStringBlock::Get(SpawnStringBlockType::SimpleBlockRed + colour), &root);
         chip->transform().SetPosition(Vec2(84 * (float(colour) - 2.5f), -40));
         test.testAnimators.emplace_back(chip->GetInChildren<Animator>());
     }
@@ -66,7 +69,8 @@ void BuildFontTest(GameObject& root) {
     GameObject& card = Card(root, "Fonts", "1 body font, 2 heading font");
     auto& test = card.Add<TestPerformance>();
     test.test = {Font::Body, Font::Heading};
-    test.testLabel = Label(card, "Sweet shop by the lake\n0123456789", {kMargin, 110, kInner, 200}, {36, kInk, Anchor::Center});
+    test.testLabel =
+        Label(card, "Sweet shop by the lake\n0123456789", {kMargin, 110, kInner, 200}, {36, kInk, Anchor::Center});
 }
 
 void BuildStoreTest(GameObject& root) {
@@ -74,13 +78,14 @@ void BuildStoreTest(GameObject& root) {
     auto& test = card.Add<AppstoreTestScene>();
     test.m_appID_IOS = Settings::Get("m_appID_IOS");
     test.m_appID_Android = Settings::Get("m_appID_Android");
-    PushButton(card, "ViewApp", "View app", {kMargin, 120, 140, 44}, {&test, [&test] { test.OnButtonClick("ViewApp"); }}, kConfirm);
+    PushButton(card, "ViewApp", "View app", {kMargin, 120, 140, 44},
+               {&test, [&test] { test.OnButtonClick("ViewApp"); }}, kConfirm);
 }
 
 constexpr std::pair<const char*, void (*)(GameObject&)> kScenes[] = {{"LevelTestTool", BuildLevelTestTool},
-                                                                    {"TestAnimator", BuildAnimatorTest},
-                                                                    {"TestPerformance", BuildFontTest},
-                                                                    {"AppstoreTestScene", BuildStoreTest}};
+                                                                     {"TestAnimator", BuildAnimatorTest},
+                                                                     {"TestPerformance", BuildFontTest},
+                                                                     {"AppstoreTestScene", BuildStoreTest}};
 
 }  // namespace
 

@@ -25,10 +25,6 @@ constexpr int kFirstInstall = -1;
 constexpr int kNoSessionStored = -100;
 constexpr int kSessionEndInFuture = -101;
 
-void Fetch(const char* document, HttpCallback onAnswer) {
-    Http::Get(KovalGameSettings::FirebaseDatabaseURL() + document + "/.json", std::move(onAnswer));
-}
-
 PacketDataTableVersion LocalVersion() { return LocalDataManager::GetTableVersion().value_or(PacketDataTableVersion()); }
 
 // A player who had run out of levels moves on to the first new one.
@@ -71,7 +67,18 @@ void ReportSessionStart() {
 
 }  // namespace
 
-void GameDataLoadManager::NetworkCheckTableVersion() { Fetch("table_version", {this, &GameDataLoadManager::OnVersionAnswer}); }
+void GameDataLoadManager::Fetch(const char* document, HttpCallback onAnswer) {
+    const auto take = [this, onAnswer](const HttpResponse& response) {
+        --openRequests_;
+        onAnswer(response);
+    };
+    ++openRequests_;
+    Http::Get(KovalGameSettings::FirebaseDatabaseURL() + document + "/.json", {this, take});
+}
+
+void GameDataLoadManager::NetworkCheckTableVersion() {
+    Fetch("table_version", {this, &GameDataLoadManager::OnVersionAnswer});
+}
 
 void GameDataLoadManager::OnVersionAnswer(const HttpResponse& response) {
     const auto remote = response.Ok() ? PacketDataTableVersion::Read(response.body) : std::nullopt;

@@ -19,6 +19,8 @@ public:
 
     /// Asks for the version record and returns at once. Nothing is retried; the game runs on the tables it has.
     void StartLoadData() { NetworkCheckTableVersion(); }
+    /// Until every request of that load has been answered or has failed.
+    bool IsLoading() const { return openRequests_ > 0; }
 
     /// Does the day's bookkeeping and switches to the lobby.
     void MoveToLobbyScene();
@@ -26,6 +28,7 @@ public:
     void OnEventCloseNewLevelPopup();
 
 private:
+    void Fetch(const char* document, Callback<const HttpResponse&> onAnswer);
     void NetworkCheckTableVersion();
     void OnVersionAnswer(const HttpResponse& response);
     void OnOptionAnswer(const HttpResponse& response);
@@ -34,6 +37,7 @@ private:
     Routine waitLoadTables();
 
     PacketDataTableVersion remoteVersion_;
+    int openRequests_ = 0;
 };
 
 }  // namespace hm
