@@ -26,7 +26,7 @@ void DrawnBoard::Freeze() {
 
 void DrawnBoard::Rest() { RecordHits(); }
 
-Grid<int> DrawnBoard::RecordHits() {
+Grid<int> DrawnBoard::RecordHits(const std::function<void()>& trigger) {
     struct Watch {
         BoardPosition position;
         const Chip* chip;
@@ -37,6 +37,7 @@ Grid<int> DrawnBoard::RecordHits() {
         watches.push_back({{chip->GetSlot()->x, chip->GetSlot()->y}, chip, chip->gameObject().PoolEpoch()});
     }
 
+    if (trigger) trigger();
     Grid<int> hits(kNever);
     for (int frame = 0, calm = 0; calm < kCalmFrames; ++frame, app.Step()) {
         for (const auto& [position, chip, life] : watches) {
@@ -58,7 +59,9 @@ Drawing FullBoard(const std::map<BoardPosition, std::string>& cells) {
         for (int x = 0; x < kBoardWidth; ++x) {
             const auto given = cells.find({x, y});
             const std::string filler = fmt::format("N{}", (x + 2 * y) % 4 + 3);
-            row += given == cells.end() ? filler : given->second.starts_with(':') ? filler + given->second : given->second;
+            row += given == cells.end()             ? filler
+                   : given->second.starts_with(':') ? filler + given->second
+                                                    : given->second;
             row += ' ';
         }
     }

@@ -23,8 +23,9 @@ public:
     // Runs until nothing has moved for a few frames.
     void Rest();
 
-    // Runs to rest, and says for each cell in which frame its present chip was hit, counted from this one.
-    Grid<int> RecordHits();
+    // Pulls the trigger, runs to rest, and says for each cell in which frame its present chip was hit, counted from
+    // this one.
+    Grid<int> RecordHits(const std::function<void()>& trigger = {});
     static constexpr int kNever = -1;
 };
 

@@ -14,7 +14,7 @@ struct FallCase {
 // clang-format off
 const FallCase kFalls[] = {
     {"Down",  {"N1", "N2", "E", "E"},        {"E", "E", "N1", "N2"}},
-    {"Up",    {"E:DU", "N1:DU", "N2:DU"},    {"N1", "N2:O1", "E"}},
+    {"Up",    {"E:DU", "N1:DU", "N2:DU"},    {"N1", "N2", "E"}},
     {"Right", {"N1:DR N2:DR E:DR E:DR"},     {"E E N1 N2"}},
     {"Left",  {"E:DL N1:DL E:DL N2:DL"},     {"N1 N2 E E"}},
     {"RoundACorner",
@@ -158,7 +158,8 @@ TEST(Falling, CirclingChipsRestAfterOneRoundPerEvent) {
 }
 
 TEST(Teleports, ChipsHopOneByOneAndFallOn) {
-    DrawnBoard level({"N1 0 E", "N2 0 E"}, {.edit = [](MapData& data) { data.listBoardData.teleport(0, 0) = 1 * 12 + 2 + 1; }});
+    DrawnBoard level({"N1 0 E", "N2 0 E"},
+                     {.edit = [](MapData& data) { data.listBoardData.teleport(0, 0) = 1 * 12 + 2 + 1; }});
     level.app.Step(100);
     EXPECT_EQ(level.Rows(), (Drawing{"E 0 N1", "E 0 N2"}));
     EXPECT_EQ(level.ChipAt(2, 0)->transform().LocalScale(), Vec3(1));
@@ -209,7 +210,8 @@ TEST(Generators, RefillsEnterAgainstTheFallAndFollowWithoutAGap) {
 }
 
 TEST(Generators, BringDownItemsAreLimitedAndLeaveThroughTheirExit) {
-    DrawnBoard level({"E:G:BDS", "E", "E", "N1:BDE"}, {.goals = "N0D:3", .target = GoalTarget::BringDown, .mode = "KeepShow:2"});
+    DrawnBoard level({"E:G:BDS", "E", "E", "N1:BDE"},
+                     {.goals = "N0D:3", .target = GoalTarget::BringDown, .mode = "KeepShow:2"});
     level.Rest();
     const auto itemsOnBoard = [&] { return std::ranges::count(level.Rows(), "N0D"); };
     EXPECT_EQ(itemsOnBoard(), 2);

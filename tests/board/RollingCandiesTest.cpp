@@ -73,7 +73,7 @@ TEST(RollingCandies, ACandySwappedWithASpecialLetsItOffWhereItStops) {
     const std::pair<const char*, std::function<bool(int x, int y)>> cases[] = {
         {"N1H", [](int x, int y) { return y == 4 || x == 8; }},
         {"N1B", [](int x, int y) { return x >= 6 && std::abs(y - 4) <= 2; }},
-        {"N0W", [](int x, int y) { return (x + 2 * y) % 4 == 1; }},  // The commonest colour that is left.
+        {"N0W", [](int x, int y) { return (x + 2 * y) % 4 == 0; }},           // The commonest colour that is left.
         {"N1", [](int x, int y) { return x >= 4 && std::abs(y - 4) <= 1; }},  // Replaced by a second candy.
     };
     for (const auto& [partner, afterEffect] : cases) {

@@ -47,8 +47,8 @@ TEST(Specials, EachBombHitsItsCellsInItsOwnTime) {
         SCOPED_TRACE(bomb.code);
         DrawnBoard level(FullBoard({{bomb.at, bomb.code}}));
         level.Freeze();
-        level.board().SlotCrush(bomb.at.x, bomb.at.y, {});
-        ExpectHits(level.RecordHits(), bomb.at, bomb.pattern);
+        const auto fire = [&] { level.board().SlotCrush(bomb.at.x, bomb.at.y, {}); };
+        ExpectHits(level.RecordHits(fire), bomb.at, bomb.pattern);
         EXPECT_EQ(level.game().score, bomb.score);
         ExpectNothingLeftOver(level);
     }
@@ -113,9 +113,8 @@ TEST(Combinations, EachPairOfBombsHitsItsCellsInItsOwnTime) {
         Pattern pattern;
         int score;  // An effect that hits its own cell scores like a chip.
     } cases[] = {
-        {"N1B", "N2B", Square, 24 * 60},       {"N1H", "N2H", Cross, 15 * 60},
-        {"N1V", "N2V", Cross, 15 * 60},        {"N1H", "N2V", Cross, 15 * 60},
-        {"N1H", "N2B", ThreeRows, 25 * 60},    {"N1B", "N2H", ThreeRows, 25 * 60},
+        {"N1B", "N2B", Square, 24 * 60},       {"N1H", "N2H", Cross, 15 * 60},     {"N1V", "N2V", Cross, 15 * 60},
+        {"N1H", "N2V", Cross, 15 * 60},        {"N1H", "N2B", ThreeRows, 25 * 60}, {"N1B", "N2H", ThreeRows, 25 * 60},
         {"N1V", "N2B", ThreeColumns, 25 * 60}, {"N0W", "N0W", Rings, 80 * 60},
     };
     for (const auto& pair : cases) {
