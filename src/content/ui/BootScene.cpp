@@ -1,4 +1,6 @@
 #include "analytics/AppEventManager.h"
+#include "analytics/services/LogReporterToParse.h"
+#include "analytics/services/LuCrossPromotion.h"
 #include "content/Content.h"
 #include "content/ui/Builders.h"
 #include "content/ui/InterfaceContent.h"
@@ -14,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/UIManager.h"
+#include "ui/banners/BannerManager.h"
 #include "ui/overlays/UIModalLoading.h"
 #include "ui/overlays/UIOverlayEffectManager.h"
 #include "ui/overlays/UISceneLoading.h"
@@ -51,6 +54,10 @@ void BuildPopupLayer(GameObject& parent) {
     popups.ParentPopupGroup = group;
     popups.ObjBackBlocking = blocker.gameObject();
     popups.EventTriggerBackBlocking = blocker;
+
+    BannerManager& banners = parent.AddChild("BannerManager").Add<BannerManager>();
+    banners.BannerListTemplate = kBannerListTemplate;
+    banners.ParentPopupGroup = group;
 }
 
 // The whole bar is the button, and its pivot lies where the coins' landing place is counted from.
@@ -117,12 +124,14 @@ UIManager& BuildInterfaceRoot(GameObject& parent) {
 
 void BuildBootScene(GameObject& root) {
     BuildLastingObjects(root);
+    root.AddChild("CrossPromotion").Add<LuCrossPromotionDemo>();
     root.AddChild("SceneFirstLoad").Add<SceneFirstLoad>();
 }
 
 }  // namespace
 
 void BuildLastingObjects(GameObject& parent) {
+    LogReporterToParse::instance();  // first, so that it hears of whatever goes wrong from here on
     Screen::SetBackdrop("SideBackdrop");
     LocalizingStringManager::Instance();  // on an object of its own, awake in time for the labels below
 

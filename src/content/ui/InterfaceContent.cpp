@@ -4,6 +4,7 @@ namespace hm {
 
 void RegisterInterfaceContent() {
     RegisterBootScene();
+    RegisterBanners();
     RegisterLobby();
     RegisterHudTemplates();
     RegisterCommonPopups();

@@ -10,7 +10,11 @@ void RegisterInterfaceContent();
 /// The managers and layers that last for the whole run. Every scene that a program starts in needs them.
 void BuildLastingObjects(GameObject& parent);
 
+/// The lobby's place for the banner of another of our games, just above the level map.
+GameObject& BuildPromotionBanner(GameObject& canvas);
+
 void RegisterBootScene();
+void RegisterBanners();
 void RegisterLobby();
 void RegisterHudTemplates();
 void RegisterCommonPopups();
@@ -18,6 +22,7 @@ void RegisterLevelPopups();
 void RegisterTutorialPopup();
 void RegisterCelebrations();
 
+inline constexpr const char* kBannerListTemplate = "BannerList";
 inline constexpr const char* kFireworksTemplate = "RibbonFireworks";
 inline constexpr const char* kStarBurstTemplate = "StarBurst";
 

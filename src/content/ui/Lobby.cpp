@@ -114,6 +114,7 @@ void BuildLobby(GameObject& root) {
     BuildMap(canvas, lobby);
     BuildFarShore(canvas);
     BuildNearShore(canvas, lobby);
+    lobby.LuCPBannerListItem = BuildPromotionBanner(canvas);
 }
 
 }  // namespace

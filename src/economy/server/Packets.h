@@ -85,6 +85,15 @@ struct PackageDataUserCSReward : PacketDataBase {
     std::vector<PackageDataUserCSRewardData> user_notice;
 };
 
+struct PacketDataLanguageData {
+    std::string lang_key;
+    std::string lang_value;
+};
+
+struct PacketDataLanguage : PacketDataBase {
+    std::vector<PacketDataLanguageData> mobile_lang;
+};
+
 struct ResPacketUserCSReward final : ResPacketBase, IPacketBaseError {
     std::optional<PackageDataUserCSReward> m_USER_NOTICE;
 

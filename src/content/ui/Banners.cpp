@@ -1,0 +1,65 @@
+#include "analytics/services/LuCrossPromotionImage.h"
+#include "content/ui/Builders.h"
+#include "content/ui/InterfaceContent.h"
+#include "ui/banners/Banner.h"
+#include "ui/banners/BannerManager.h"
+
+namespace hm {
+namespace {
+
+using namespace Ui;
+
+constexpr const char* kUpdateBannerTemplate = "BannerUpdate";
+
+void BuildBannerList(GameObject& root) {
+    BannerList& list = root.Add<BannerList>();
+    list.listBannerType = {BannerType::BannerUpdate};
+    list.listBannerObject = {kUpdateBannerTemplate};
+}
+
+// The root is the screen's top edge, above which the view waits.
+void BuildUpdateBanner(GameObject& root) {
+    constexpr float kHeight = 110;
+    RectTransform::Of(root).SetAnchors(Anchor::TopLeft, Anchor::TopRight).SetSizeDelta({0, 0});
+    auto& banner = root.Add<BannerUpdateNotification>();
+    GameObject& view = Node(root, "View");
+    RectTransform::Of(view).SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({0, kHeight});
+    Image& card = Panel(view, "Card", {});
+    card.rectTransform().Stretch();
+
+    GameObject& face = card.gameObject();
+    Picture(face, "Gift", {{62, 4}, {76, 76}, Anchor::Left});
+    Label(face, "BANNER_UPDATE_TITLE", {{270, 19}, {316, 38}, Anchor::Left}, Theme::kHeading.Sized(24).Aligned(Anchor::Left));
+    Label(face, "BANNER_UPDATE_DESC", {{270, -15}, {316, 30}, Anchor::Left}, Theme::kCaption.Aligned(Anchor::Left));
+    TextButton(face, "Update", {"BANNER_UPDATE_BUTTON"}, {{-110, 2}, {180, 72}, Anchor::Right},
+               {&banner, &BannerUpdateNotification::PressGoToMarketButton});
+
+    banner.ObjectMainView = view;
+    banner.BGRectTransform = card.rectTransform();
+}
+
+}  // namespace
+
+// The words show until the picture covers them.
+GameObject& BuildPromotionBanner(GameObject& canvas) {
+    constexpr Vec2 kSize{612, 116};
+    GameObject& place = Node(canvas, "Promotion", {{0, -368}, kSize, Anchor::Top});
+    auto& view = place.Add<LuCrossPromotionImage>();
+    Image& card = Panel(place, "Card", {.size = kSize});
+    Clickable(card, {&view, &LuCrossPromotionImage::OnPressDownloadButton});
+    Label(card.gameObject(), "LOBBY_MORE_GAMES", {{0, 2}, {540, 60}}, Theme::kHeading);
+
+    Image& picture = Fill(card.gameObject(), "Picture", {14, 12, 14, 16}).Add<Image>();
+    picture.SetEnabled(false);
+    view.TargetObject = card.gameObject();
+    view.TargetImage = picture;
+    view.TargetObject->SetActive(false);
+    return place;
+}
+
+void RegisterBanners() {
+    Templates::Register(kBannerListTemplate, BuildBannerList);
+    Templates::Register(kUpdateBannerTemplate, BuildUpdateBanner);
+}
+
+}  // namespace hm
