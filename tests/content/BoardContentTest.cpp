@@ -54,11 +54,33 @@ TEST(BoardContent, EveryPooledTemplatePlays) {
 
 TEST(BoardContent, EveryPieceOfFurnitureHasATemplate) {
     Level level({"N1 N2"});
-    for (const char* name : {"SlotEmptyRail", "Wall", "JellyLayer", "BringDownStartInfo", "BringDownEndInfo", "EffPotalR", "EffPotalP", "Yarn",
-                             "YarnImg", "ribbon_01_before", "ribbon_03_before", "Obstacle_Knot_1", "Obstacle_Knot_3", "Obstacle_Slime_idle",
-                             "Obstacle_pastrybag_tray", "Eff_Saveginger_21", "Eff_Saveginger_42", "Eff_Saveginger_63", "Eff_Saveginger_84",
-                             "Lightning", "DragLine", "BlockCrush", "Eff_DB_booster", "Eff_item_hammer", "Eff_item_hv_hammer",
-                             "Eff_item_rainbow_hammer", "Eff_Itemuse_fail"}) {
+    for (const char* name : {"SlotEmptyRail",
+                             "Wall",
+                             "JellyLayer",
+                             "BringDownStartInfo",
+                             "BringDownEndInfo",
+                             "EffPotalR",
+                             "EffPotalP",
+                             "Yarn",
+                             "YarnImg",
+                             "ribbon_01_before",
+                             "ribbon_03_before",
+                             "Obstacle_Knot_1",
+                             "Obstacle_Knot_3",
+                             "Obstacle_Slime_idle",
+                             "Obstacle_pastrybag_tray",
+                             "Eff_Saveginger_21",
+                             "Eff_Saveginger_42",
+                             "Eff_Saveginger_63",
+                             "Eff_Saveginger_84",
+                             "Lightning",
+                             "DragLine",
+                             "BlockCrush",
+                             "Eff_DB_booster",
+                             "Eff_item_hammer",
+                             "Eff_item_hv_hammer",
+                             "Eff_item_rainbow_hammer",
+                             "Eff_Itemuse_fail"}) {
         EXPECT_TRUE(Instantiate(name)) << name;
     }
     for (int type = 0; type <= int(BoardOutlineType::RT_LB); ++type) {
@@ -68,11 +90,11 @@ TEST(BoardContent, EveryPieceOfFurnitureHasATemplate) {
 
 TEST(BoardContent, EveryPlacedBlockShowsThePictureOfItsKind) {
     Level level(Drawing(9, "E E E E E E E E E"), {.start = LevelOptions::Start::GoalMessage, .edit = [](MapData& data) {
-        for (int i = 0; i < kBlockTypeCount; ++i) {
-            data.listBoardData.blocks(i % 9, i / 9) = IBlockType(i);
-            data.listBoardData.inOrder(i % 9, i / 9) = 7;
-        }
-    }});
+                                                      for (int i = 0; i < kBlockTypeCount; ++i) {
+                                                          data.listBoardData.blocks(i % 9, i / 9) = IBlockType(i);
+                                                          data.listBoardData.inOrder(i % 9, i / 9) = 7;
+                                                      }
+                                                  }});
     level.app.Step(2);
     int placed = 0;
     for (int i = 0; i < kBlockTypeCount; ++i) {
@@ -80,7 +102,7 @@ TEST(BoardContent, EveryPlacedBlockShowsThePictureOfItsKind) {
         if (!block) continue;
         ++placed;
         EXPECT_EQ(PicturesOf(block->gameObject()), BoardSprites::OfBlock(IBlockType(i), 7));
-        if (!block->CrushPoolObjectTemplate.empty()) EXPECT_TRUE(block->GetCrushPoolObject());
+        EXPECT_EQ(block->GetCrushPoolObject() == nullptr, block->CrushPoolObjectTemplate.empty());
     }
     EXPECT_EQ(placed, 67);
 }
@@ -106,8 +128,9 @@ TEST(BoardContent, BlocksShowTheirStateAsTheyAreHit) {
 
 TEST(BoardContent, EveryGoalHasAnIcon) {
     TestApp app;
-    std::istringstream codes("N1 N2 N3 N4 N5 N6 RB N0D B B1 B2 O4 O5 O2 O2.1 O2.3 O1 J N0R O6 O7 N0B N0H N0V N0L N0W O8 O8.1 O8.2 O8.3 "
-                             "N0O O11 O11.1 O11.6 N0P O13 O13.0 O13.1 O13.6");
+    std::istringstream codes(
+        "N1 N2 N3 N4 N5 N6 RB N0D B B1 B2 O4 O5 O2 O2.1 O2.3 O1 J N0R O6 O7 N0B N0H N0V N0L N0W O8 O8.1 O8.2 O8.3 "
+        "N0O O11 O11.1 O11.6 N0P O13 O13.0 O13.1 O13.6");
     for (std::string code; codes >> code;) EXPECT_TRUE(Sprite::Exists("UI/CollectIcon/" + code)) << code;
 }
 
@@ -117,7 +140,8 @@ TEST(BoardContent, NoTwoAtlasesShareASpriteName) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Resources::Path("art"))) {
         if (file.extension() != ".json") continue;
         const nlohmann::json index = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& sprite : index.at("sprites").items()) EXPECT_TRUE(names.insert(sprite.key()).second) << sprite.key();
+        for (const auto& sprite : index.at("sprites").items())
+            EXPECT_TRUE(names.insert(sprite.key()).second) << sprite.key();
     }
     EXPECT_FALSE(names.empty());
 }
