@@ -16,8 +16,8 @@ void HeadlessNetwork::Start(std::uint64_t id, HttpRequest request) {
     requests.push_back(request);
     if (real) return real->Start(id, std::move(request));
     const auto answer = answers.find(request.url);
-    const bool reachable = connected && answer != answers.end();
-    due_.push_back({id, reachable ? answer->second : HttpResponse{.outcome = HttpOutcome::Failed, .error = "Unreachable"}});
+    if (!connected) return due_.push_back({id, {.outcome = HttpOutcome::Failed, .error = "Unreachable"}});
+    due_.push_back({id, answer == answers.end() ? otherAnswers : answer->second});
 }
 
 void HeadlessNetwork::Poll(std::vector<Completion>& completions) {

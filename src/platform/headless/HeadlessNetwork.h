@@ -7,14 +7,15 @@
 
 namespace hm {
 
-/// Records every request and answers it from a script; one that the script does not know fails.
+/// Records every request and answers it from a script; by default, one that the script does not know fails.
 class HeadlessNetwork : public Network {
 public:
     bool connected = true;
     bool holdAnswers = false;  ///< While set, nothing arrives.
     std::vector<HttpRequest> requests;
     std::map<std::string, HttpResponse> answers;  ///< By address.
-    std::unique_ptr<Network> real;                ///< When set, it carries the requests in place of the script.
+    HttpResponse otherAnswers{.outcome = HttpOutcome::Failed, .error = "Unreachable"};
+    std::unique_ptr<Network> real;  ///< When set, it carries the requests in place of the script.
 
     void Answer(const std::string& url, std::string body, int status = 200);
     /// "GET https://…" for each request so far.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace hm::fuzz {
+
+/// One reader of bytes that come from outside. It returns for any input, and throws only when it has found a fault.
+struct Target {
+    std::string_view name;
+    std::string_view corpus;  ///< The folder of its seeds and of every input that ever found a fault.
+    void (*run)(std::string_view input);
+};
+
+std::span<const Target> Targets();
+
+}  // namespace hm::fuzz
