@@ -36,7 +36,7 @@ TEST(Boosters, EachActsOnEachKindOfTarget) {
         {Rainbow, "E", "E E N1 E"},
         {Rainbow, "N0D", "N0D E N1 E"},
         {Rainbow, "N3:O1", "N3 E N1 E"},
-        {Rainbow, "O2.2", "O2.1 E N1 E"},
+        {Rainbow, "O2.3", "O2.1 E N1 E"},  // hit by the booster, and again from beside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("booster {} on {}", int(c.type), c.target));
