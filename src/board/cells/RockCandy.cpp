@@ -1,10 +1,14 @@
 #include "board/cells/RockCandy.h"
 
+#include "board/spawn/BoardPools.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Pool.h"
 #include "play/GameMain.h"
 
 namespace hm {
+
+constexpr float kCrushEffectSeconds = 1;
 
 void RockCandy::SetLevel(int value) {
     const int before = std::exchange(level, std::clamp(value, 0, static_cast<int>(sprites.size())));
@@ -15,6 +19,7 @@ void RockCandy::SetLevel(int value) {
 bool RockCandy::Crush() {
     if (level <= 0) return false;
     SetLevel(level - 1);
+    ShowEffect(GameEffectPool().Spawn(crushEffect), transform().Position(), kCrushEffectSeconds);
     if (level > 0) return false;
     GameMain::main->DecreaseCollect(CollectBlockType::RockCandy, true);
     return true;

@@ -27,6 +27,7 @@ public:
 
     int level = 0;
     std::vector<std::string> sprites;  // By level - 1.
+    std::string crushEffect;           // A template of the "GameEffect" pool, shown for a second at each hit; or empty.
     Ref<SpriteRenderer> tile;
     Ref<SpriteRenderer> overlay;
     float effSpeed = 0.5f;  // Seconds of one change.

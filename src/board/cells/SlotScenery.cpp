@@ -10,7 +10,6 @@ namespace hm {
 namespace {
 
 constexpr float kSpoutDistance = 0.58f;  // In cells from the centre.
-constexpr float kArrowScale = 0.75f;
 
 // Null unless the two cells share an edge.
 Side SideTowards(BoardPosition from, BoardPosition to) {
@@ -75,11 +74,12 @@ void SlotScenery::ShowFall(const MapBoardData& data, const Slot& cell) {
     const bool weighted = data.dicGeneratorSpecialDropBlock.contains(here);
     const bool hasEntryMarker = gameObject().Find("BringDownStartInfo");
     if ((weighted || data.dicGeneratorDropBlock.contains(here)) && !hasEntryMarker) {
-        AddPicture(weighted ? "GeneratorSpecial" : "Generator", DrawOrder::kMarker, degrees, cell.UpstreamOffset() * kSpoutDistance);
+        AddPicture(weighted ? "GeneratorSpecial" : "Generator", DrawOrder::kMarker, degrees,
+                   cell.UpstreamOffset() * kSpoutDistance);
     }
     const Slot* next = cell.GetNearSlotDropDown();
     if (next && (cell.DropDir() != DropDirection::Down || next->DropDir() != DropDirection::Down)) {
-        AddPicture("FallArrow", DrawOrder::kFallArrow, degrees, cell.UpstreamOffset() * -0.5f).transform().SetLocalScale(kArrowScale);
+        AddPicture("FallArrow", DrawOrder::kFallArrow, degrees, cell.UpstreamOffset() * -0.5f);
     }
 }
 

@@ -8,17 +8,18 @@ namespace {
 
 // The pool offers every template that the table names.
 template <class Table>
-void AddPool(GameObject& object, const std::string& name) {
+Pool& AddPool(GameObject& object, const std::string& name) {
     using Type = typename Table::Type;
     Pool& pool = object.Add<Pool>(name);
     for (Type type{}; type != Type::Max; type = type + 1) {
         if (const std::string_view item = Table::Get(type); !item.empty()) pool.AddTemplate(std::string(item));
     }
+    return pool;
 }
 
 void BuildGamePool(GameObject& scene) {
     AddPool<SpawnStringBlock>(scene.AddChild("Blocks"), "Blocks");
-    AddPool<SpawnStringEffect>(scene.AddChild("GameEffect"), "GameEffect");
+    AddPool<SpawnStringEffect>(scene.AddChild("GameEffect"), "GameEffect").AddTemplate(art::kRockCandyShatter);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void RegisterBoardContent() {
     art::RegisterGoalPieces();
     art::RegisterBoosterEffects();
     art::RegisterBanners();
-    Templates::Register("PoolGamePlaying", [](GameObject& root) { AddPool<SpawnStringGamePlaying>(root, "GamePlaying"); });
+    Templates::Register("PoolGamePlaying",
+                        [](GameObject& root) { AddPool<SpawnStringGamePlaying>(root, "GamePlaying"); });
     Scenes::Register("GamePool", BuildGamePool);
 }
 

@@ -8,6 +8,7 @@ void RegisterBoardContent();
 
 // Its parts.
 namespace art {
+inline constexpr const char* kRockCandyShatter = "RockCandyShatter";  // Pooled, though no table names it.
 void RegisterCells();
 void RegisterChips();
 void RegisterChipEffects();

@@ -22,13 +22,13 @@ struct OutlinePiece {
 };
 
 constexpr OutlinePiece kOutline[] = {
-    {"LT", "OutlineInner", 0, {17, -17}},         {"LB", "OutlineInner", 90, {17, 17}},
-    {"RB", "OutlineInner", 180, {-17, 17}},       {"RT", "OutlineInner", 270, {-17, -17}},
-    {"RoundLT", "OutlineOuter", 0, {16, -16}},    {"RoundLB", "OutlineOuter", 90, {16, 16}},
-    {"RoundRB", "OutlineOuter", 180, {-16, 16}},  {"RoundRT", "OutlineOuter", 270, {-16, -16}},
-    {"HT", "OutlineStraight", 0, {0, -2}},        {"VL", "OutlineStraight", 90, {2, 0}},
-    {"HB", "OutlineStraight", 180, {0, 2}},       {"VR", "OutlineStraight", 270, {-2, 0}},
-    {"LT_RB", "OutlineDiagonal", 0, {-17, 17}},   {"RT_LB", "OutlineDiagonal", 90, {17, 17}},
+    {"LT", "OutlineInner", 0, {17, -17}},        {"LB", "OutlineInner", 90, {17, 17}},
+    {"RB", "OutlineInner", 180, {-17, 17}},      {"RT", "OutlineInner", 270, {-17, -17}},
+    {"RoundLT", "OutlineOuter", 0, {16, -16}},   {"RoundLB", "OutlineOuter", 90, {16, 16}},
+    {"RoundRB", "OutlineOuter", 180, {-16, 16}}, {"RoundRT", "OutlineOuter", 270, {-16, -16}},
+    {"HT", "OutlineStraight", 0, {0, -2}},       {"VL", "OutlineStraight", 90, {2, 0}},
+    {"HB", "OutlineStraight", 180, {0, 2}},      {"VR", "OutlineStraight", 270, {-2, 0}},
+    {"LT_RB", "OutlineDiagonal", 0, {-17, 17}},  {"RT_LB", "OutlineDiagonal", 90, {17, 17}},
 };
 
 void BuildOutline(GameObject& root, const OutlinePiece& piece) {
@@ -49,14 +49,22 @@ void BuildCell(GameObject& root) {
 void BuildRockCandy(GameObject& root) {
     RockCandy& rock = root.Add<RockCandy>();
     rock.sprites = {"RockCandy1", "RockCandy2", "RockCandy3"};
+    rock.crushEffect = kRockCandyShatter;
     rock.tile = AddPicture(root, {}, DrawOrder::kRockCandy, "Tile");
     rock.overlay = AddPicture(root, {}, DrawOrder::kRockCandy + 1, "Overlay");
+}
+
+void BuildShatter(GameObject& root) {
+    Emit(root, {Debris("FxShard", {Color::Hex(0xc0f0ff), kWhite}, {.count = 6, .speed = 260, .size = 22})});
 }
 
 // It stands in for the cell's own jelly until that is shown.
 void BuildJellySpread(GameObject& root) {
     AddPicture(root, "Jelly", DrawOrder::kJelly);
-    root.Add<Animator>().State("Spread", Clip().Squash(kBody, {{0, {0.1f, 0.1f}}, {0.2f, {1.1f, 0.95f}, Ease::OutQuad}, {0.35f, {0.96f, 1.04f}}, {0.5f, {1, 1}}}));
+    root.Add<Animator>().State(
+        "Spread",
+        Clip().Squash(
+            kBody, {{0, {0.1f, 0.1f}}, {0.2f, {1.1f, 0.95f}, Ease::OutQuad}, {0.35f, {0.96f, 1.04f}}, {0.5f, {1, 1}}}));
     Emit(root, {Debris("FxDrop", {kPink}, {.count = 6, .speed = 200, .size = 13})});
 }
 
@@ -94,19 +102,24 @@ void RegisterCells() {
     Templates::Register("SlotEmpty", BuildCell);
     Templates::Register("SlotEmptyRail", BuildCell);
     for (const OutlinePiece& piece : kOutline) {
-        Templates::Register(fmt::format("BoardOutline_{}", piece.type), [&piece](GameObject& root) { BuildOutline(root, piece); });
+        Templates::Register(fmt::format("BoardOutline_{}", piece.type),
+                            [&piece](GameObject& root) { BuildOutline(root, piece); });
     }
-    Register(PlayingType::MovableBoardEffect, [](GameObject& root) { root.Add<SpriteRenderer>("SectionEdge", DrawOrder::kWall); });
+    Register(PlayingType::MovableBoardEffect,
+             [](GameObject& root) { root.Add<SpriteRenderer>("SectionEdge", DrawOrder::kWall); });
 
     Templates::Register("RockCandy", BuildRockCandy);
+    Templates::Register(kRockCandyShatter, BuildShatter);
     RegisterPicture("JellyLayer", "Jelly", DrawOrder::kJelly);
     Register(EffectType::JellyLayerMake, BuildJellySpread);
     RegisterPicture("Obstacle_pastrybag_tray", "Milk", DrawOrder::kBuried);
 
     Templates::Register("Wall", [](GameObject& root) { BuildWall<Wall>(root, "Wall"); });
     Templates::Register("DropWall", [](GameObject& root) { BuildWall<DropWall>(root, "DropWall"); });
-    Templates::Register("BringDownStartInfo", [](GameObject& root) { BuildMarker<AnimationBringdownEntry>(root, "BringDownEntry"); });
-    Templates::Register("BringDownEndInfo", [](GameObject& root) { BuildMarker<AnimationBringdownExit>(root, "BringDownExit"); });
+    Templates::Register("BringDownStartInfo",
+                        [](GameObject& root) { BuildMarker<AnimationBringdownEntry>(root, "BringDownEntry"); });
+    Templates::Register("BringDownEndInfo",
+                        [](GameObject& root) { BuildMarker<AnimationBringdownExit>(root, "BringDownExit"); });
     RegisterFlavours("EffPotal", BuildPortal);
     Templates::Register("Lightning", BuildLightning);
     RegisterPicture("DragLine", "DragLine", DrawOrder::kMarker);

@@ -56,22 +56,23 @@ void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float s
                 .colors = {tint},
                 .fadeOut = 0.6f};
     };
-    Emit(line, {beam(color, 96), beam(kWhite, 36), comet(color, 190), comet(kWhite, 140)});
+    Emit(line, {beam(color.WithAlpha(0.75f), 88), beam(kWhite, 20), comet(color, 190), comet(kWhite, 140)});
 }
 
 void BuildChipBurst(GameObject& root, const Flavour& flavour) {
-    Emit(root, {Ghost(flavour.Candy(), 1.25f, 0.2f, 0.14f), Flash(flavour.light, 160, 0.32f),
-                Shockwave(flavour.light, 104, 0.3f),
-                Debris("FxShard", {flavour.base, flavour.light}, {.count = 8, .speed = 360, .size = 27}),
-                Twinkles(flavour.light, {.count = 4, .speed = 220, .size = 16})});
+    Emit(root, {Ghost(flavour.Candy(), 1.25f, 0.2f, 0.14f), Flash(flavour.base.WithAlpha(0.7f), 140, 0.3f),
+                Shockwave(flavour.light.WithAlpha(0.55f), 100, 0.28f),
+                Debris("FxShard", {flavour.base, flavour.light}, {.count = 6, .speed = 360, .size = 27}),
+                Twinkles(flavour.light, {.count = 3, .speed = 220, .size = 15})});
 }
 
 // `cells` is the width of what it crushes.
 void AddBlast(GameObject& root, Color color, std::vector<Color> shards, float cells) {
     const float size = cells * kCell;
     const int count = int(cells * 3);
-    Emit(root, {Flash(color, size * 1.4f, 0.5f), Flash(kWhite, size * 0.8f, 0.25f), Rays(color, size * 1.2f, 0.5f),
-                Shockwave(kWhite, size, 0.35f), After(0.08f, Shockwave(color, size * 1.1f, 0.5f)),
+    Emit(root, {Flash(color.WithAlpha(0.5f), size * 1.4f, 0.5f), Flash(kWhite, size * 0.5f, 0.18f),
+                Rays(color, size * 1.2f, 0.5f), Shockwave(kWhite, size, 0.35f),
+                After(0.08f, Shockwave(color, size * 1.1f, 0.5f)),
                 Debris("FxStar", std::move(shards), {.count = count, .speed = size * 1.9f, .size = 28}),
                 Twinkles(color, {.count = count, .speed = size * 2.2f, .size = 22})});
 }
@@ -107,8 +108,7 @@ void BuildWideLine(GameObject& root, Sprite candy, float degrees) {
 }
 
 void BuildDoubleBomb(GameObject& root) {
-    Emit(root, {Ghost("CandyAnyBomb", 1.5f, 4, 0.18f), After(0.25f, Shockwave(kGold, 7 * kCell, 0.6f)),
-                Dust(kCream, {.count = 14, .speed = 720, .size = 110})});
+    Emit(root, {Ghost("CandyAnyBomb", 1.5f, 4, 0.18f), After(0.25f, Shockwave(kGold, 7 * kCell, 0.6f))});
     AddBlast(root, kPink, AllFlavours(), 7);
 }
 
@@ -184,7 +184,7 @@ void BuildRainbowRings(GameObject& root) {
         Emit(root, {{.sprites = {"FxStar"},
                      .delay = 0.045f * float(flavour.id),
                      .duration = 0,
-                     .burst = 36,
+                     .burst = 18,
                      .lifetime = kSeconds,
                      .direction = {5.0f * float(flavour.id), 360 + 5.0f * float(flavour.id)},
                      .evenly = true,
@@ -194,9 +194,9 @@ void BuildRainbowRings(GameObject& root) {
                      .spin = 240,
                      .colors = {flavour.base}},
                     After(0.07f * float(flavour.id),
-                          Shockwave(flavour.base.WithAlpha(0.6f), 1.4f * kSpeed * kSeconds, kSeconds))});
+                          Shockwave(flavour.base.WithAlpha(0.28f), 1.4f * kSpeed * kSeconds, kSeconds))});
     }
-    Emit(root, {Flash(kWhite, 900, 0.5f), Rays(kCream, 1100, 0.9f)});
+    Emit(root, {Flash(kWhite, 520, 0.3f), Rays(kCream.WithAlpha(0.45f), 1100, 0.9f)});
 }
 
 void BuildScore(GameObject& root) {

@@ -38,7 +38,7 @@ SpriteRenderer& AddChipBody(GameObject& root, Sprite sprite) {
     return AddPicture(root, std::move(sprite), DrawOrder::kChip);
 }
 
-// Specials glow behind and glint in front, so they stand out in a full board.
+// Specials and goal items glow behind and glint in front, so they stand out in a full board.
 void AddShine(GameObject& body, Emitter halo) {
     body.Add<ParticleSystem>(std::move(halo), DrawOrder::kHalo);
     body.Add<ParticleSystem>(Glints(1.5f), DrawOrder::kGlint);
@@ -60,7 +60,10 @@ void BuildRainbow(GameObject& root) {
     root.Add<RainbowBomb>();
     SpriteRenderer& gloss = AddChipBody(root, "RainbowGloss");
     gloss.sortingOrder = DrawOrder::kChip + 1;
-    AddPicture(gloss.gameObject(), "RainbowWheel", DrawOrder::kChip, "Wheel").gameObject().Add<Animator>().Loop("Spin", Clip().Angle("", {{0, 0}, {6, -360, Ease::Linear}}));
+    AddPicture(gloss.gameObject(), "RainbowWheel", DrawOrder::kChip, "Wheel")
+        .gameObject()
+        .Add<Animator>()
+        .Loop("Spin", Clip().Angle("", {{0, 0}, {6, -360, Ease::Linear}}));
     AddShine(gloss.gameObject(), Halo("FxRays", kWhite, 116));
 }
 
@@ -77,7 +80,7 @@ void BuildNumberChip(GameObject& root) {
 void RegisterBringDown(BlockType type, const char* sprite) {
     Register(type, [sprite](GameObject& root) {
         root.Add<BringDownChip>();
-        AddChipBody(root, sprite);
+        AddShine(AddChipBody(root, sprite).gameObject(), Halo("FxGlow", kGold, 124));
     });
 }
 

@@ -21,8 +21,14 @@ struct Bird {
 
     Sprite Pose(const char* pose) const { return fmt::format("{}{}", name, pose); }
 };
-constexpr Bird kCrow{"Crow", Color::Hex(0x8ea0cc), 0.9f, PlayingType::CrowMove, PlayingType::CrowBeAttacked, PlayingType::CrowRemove};
-constexpr Bird kMagicalCrow{"MagicalCrow", Color::Hex(0xdcc8ff), 0.8f, PlayingType::MagicalCrowMove, PlayingType::MagicalCrowBeAttacked, PlayingType::MagicalCrowRemove};
+constexpr Bird kCrow{
+    "Crow", Color::Hex(0x8ea0cc), 0.9f, PlayingType::CrowMove, PlayingType::CrowBeAttacked, PlayingType::CrowRemove};
+constexpr Bird kMagicalCrow{"MagicalCrow",
+                            Color::Hex(0xdcc8ff),
+                            0.8f,
+                            PlayingType::MagicalCrowMove,
+                            PlayingType::MagicalCrowBeAttacked,
+                            PlayingType::MagicalCrowRemove};
 constexpr float kBirdScale = 0.92f;  // Of its picture on screen.
 constexpr float kWingBeat = 0.18f;
 constexpr float kHopSeconds = 0.58f;
@@ -37,7 +43,8 @@ GameObject& AddPerch(GameObject& parent, float outerScale = 1) {
 Clip Flapping(const Bird& bird, int beats) {
     Clip clip;
     for (int beat = 0; beat < beats; ++beat) {
-        clip.At(kWingBeat * float(beat), Show(bird.Pose("Up"))).At(kWingBeat * (float(beat) + 0.5f), Show(bird.Pose("Down")));
+        clip.At(kWingBeat * float(beat), Show(bird.Pose("Up")))
+            .At(kWingBeat * (float(beat) + 0.5f), Show(bird.Pose("Down")));
     }
     return clip.Lasting(kWingBeat * float(beats));
 }
@@ -48,7 +55,9 @@ void BuildBird(GameObject& root, const Bird& bird) {
     figure.transform().SetLocalScale(bird.bodyScale);
     root.Add<Block>().ObjHide = figure;
     AddPicture(AddPerch(figure, bird.bodyScale), bird.Pose("Idle"), DrawOrder::kBlock);
-    Clip flutter = Flapping(bird, 4).Y("Figure/Perch/Body", {{0, 0}, {0.3f, 9}, {0.5f, 7}, {0.75f, 0}}).At(0.75f, Show(bird.Pose("Idle")));
+    Clip flutter = Flapping(bird, 4)
+                       .Y("Figure/Perch/Body", {{0, 0}, {0.3f, 9}, {0.5f, 7}, {0.75f, 0}})
+                       .At(0.75f, Show(bird.Pose("Idle")));
     root.Add<Animator>().State("NoMotion").State("Flutter", flutter).On("SetIdle", "Flutter");
 }
 
@@ -61,7 +70,9 @@ Animator& AddBirdActor(GameObject& root, Sprite pose, float outerScale = 1) {
 
 void RegisterBirdEffects(const Bird& bird) {
     Register(bird.hop, [&bird](GameObject& root) {
-        AddBirdActor(root, bird.Pose("Up")).State("Hop", Flapping(bird, 3).Y(kBody, {{0, 0}, {kHopSeconds / 2, 24, Ease::OutQuad}, {kHopSeconds, 0, Ease::InQuad}}));
+        AddBirdActor(root, bird.Pose("Up"))
+            .State("Hop", Flapping(bird, 3).Y(
+                              kBody, {{0, 0}, {kHopSeconds / 2, 24, Ease::OutQuad}, {kHopSeconds, 0, Ease::InQuad}}));
     });
     Register(bird.hit, [&bird](GameObject& root) {
         AddBirdActor(root, bird.Pose("Hit")).State("Hit", Wobble().Scale(kBody, {{0, 1}, {0.08f, 1.3f}, {0.4f, 1}}));
@@ -79,20 +90,22 @@ void RegisterBirdEffects(const Bird& bird) {
 
 void BuildSpellCasting(GameObject& root) {
     AddBirdActor(root, kMagicalCrow.Pose("Up"), kMagicalCrow.bodyScale)
-        .State("Cast", Flapping(kMagicalCrow, 5)
-                           .At(0.95f, Show(kMagicalCrow.Pose("Idle")))
-                           .Position(kBody, {{0, {0, 0}}, {0.45f, {8, 16}}, {0.62f, {-14, 2}, Ease::InQuad}, {1, {0, 0}}})
-                           .Angle(kBody, {{0, 0}, {0.45f, -14}, {0.62f, 20}, {1, 0}}));
+        .State("Cast",
+               Flapping(kMagicalCrow, 5)
+                   .At(0.95f, Show(kMagicalCrow.Pose("Idle")))
+                   .Position(kBody, {{0, {0, 0}}, {0.45f, {8, 16}}, {0.62f, {-14, 2}, Ease::InQuad}, {1, {0, 0}}})
+                   .Angle(kBody, {{0, 0}, {0.45f, -14}, {0.62f, 20}, {1, 0}}));
     Emit(root, {Gather({kMagic, kWhite}, 80, 0.6f), After(0.5f, Flash(kMagic, 190, 0.4f))});
 }
 
 void BuildSpell(GameObject& root) {
-    Emit(root, {Implosion(kMagic, 150, 0.15f), After(0.06f, Dust(kMagic, {.count = 8, .speed = 120, .size = 52})), After(0.06f, Twinkles(kMagic))});
+    Emit(root, {Implosion(kMagic, 150, 0.15f), After(0.06f, Dust(kMagic, {.count = 8, .speed = 120, .size = 52})),
+                After(0.06f, Twinkles(kMagic))});
 }
 
 // --- Slimes and pastry bags ---
 
-// `name` is the prefix of its sprites. The poses stand `lift` above the root.
+// `name` is the prefix of its sprites, and `lift` the poses' offset from the root.
 void AddPoses(StunnableBlock& block, std::string_view name, Clip acting, Color splash, Vec2 lift = Vec2(0)) {
     const auto addPose = [&](StunnableBlock::Pose pose, const char* look) -> GameObject& {
         GameObject& object = block.gameObject().AddChild(look);
@@ -104,14 +117,24 @@ void AddPoses(StunnableBlock& block, std::string_view name, Clip acting, Color s
     };
     addPose(StunnableBlock::kIdle, "Idle");
     addPose(StunnableBlock::kActing, "Idle").Add<Animator>().State("Act", std::move(acting));
-    addPose(StunnableBlock::kStunned, "Stunned").Add<Animator>().State("Hit", Jolt(), "Reel").Loop("Reel", Sway(4, 1.4f));
+    addPose(StunnableBlock::kStunned, "Stunned")
+        .Add<Animator>()
+        .State("Hit", Jolt(), "Reel")
+        .Loop("Reel", Sway(4, 1.4f));
     GameObject& dead = addPose(StunnableBlock::kDead, "Dead");
-    dead.Add<Animator>().State("Burst", Jolt().At(0, EmitOnCue(dead, {Debris("FxDrop", {splash}, {.count = 12, .speed = 340})})));
+    dead.Add<Animator>().State(
+        "Burst", Jolt().At(0, EmitOnCue(dead, {Debris("FxDrop", {splash}, {.count = 12, .speed = 340})})));
 }
 
 void BuildSlime(GameObject& root) {
     AddPoses(root.Add<GreenSlimeParent>(), "Slime",
-             Clip().Squash(kBody, {{0, {1, 1}}, {0.3f, {0.85f, 1.22f}}, {0.55f, {1.3f, 0.76f}}, {0.8f, {0.92f, 1.1f}}, {1, {1.1f, 0.92f}}, {1.2f, {1, 1}}}), kSlime);
+             Clip().Squash(kBody, {{0, {1, 1}},
+                                   {0.3f, {0.85f, 1.22f}},
+                                   {0.55f, {1.3f, 0.76f}},
+                                   {0.8f, {0.92f, 1.1f}},
+                                   {1, {1.1f, 0.92f}},
+                                   {1.2f, {1, 1}}}),
+             kSlime);
 }
 
 void BuildSlimeChild(GameObject& root) {
@@ -125,7 +148,10 @@ void BuildSlimeChild(GameObject& root) {
 
 void BuildPastryBag(GameObject& root) {
     AddPoses(root.Add<PastryBag>(), "PastryBag",
-             Clip().Squash(kBody, {{0, {1, 1}}, {0.45f, {1.28f, 0.74f}}, {0.6f, {0.76f, 1.36f}, Ease::OutQuad}, {1.3f, {1, 1}, Ease::OutElastic}}),
+             Clip().Squash(kBody, {{0, {1, 1}},
+                                   {0.45f, {1.28f, 0.74f}},
+                                   {0.6f, {0.76f, 1.36f}, Ease::OutQuad},
+                                   {1.3f, {1, 1}, Ease::OutElastic}}),
              kChocolate, -Vec2(PastryBag::PosOffset));
 }
 
@@ -135,7 +161,8 @@ void BuildJamJar(GameObject& root, const Flavour& flavour) {
     const int full = root.Add<CandyFactory>(flavour.id).CreateCount;
     const auto jar = [&](int fill) { return Sprite(fmt::format("JamJar{}{}", flavour.Name(), fill)); };
     AddPicture(root, jar(0), DrawOrder::kBlock);
-    const Clip::Handler splash = EmitOnCue(root, {Debris("FxDrop", {flavour.base, flavour.light}, {.count = 7, .speed = 240, .size = 12})});
+    const Clip::Handler splash =
+        EmitOnCue(root, {Debris("FxDrop", {flavour.base, flavour.light}, {.count = 7, .speed = 240, .size = 12})});
     Animator& animator = root.Add<Animator>().State("0");
     for (int fill = 1; fill <= full; ++fill) {
         animator.State(std::to_string(fill), Jolt().At(0, Show(jar(fill))).At(0, splash))
@@ -151,7 +178,14 @@ void BuildJamJar(GameObject& root, const Flavour& flavour) {
 void BuildThrownDrop(GameObject& root, Color color) {
     AddActor(root, "FxDrop").color = color;
     root.Add<Animator>().State("Fly", Clip().Scale(kBody, {{0, 0.6f}, {0.5f, 1.9f}, {1, 1.4f}, {1.05f, 0}}));
-    Emit(root, {{.sprites = {"FxDrop"}, .rate = 30, .lifetime = 0.3f, .size = {10, 18}, .endScale = 0.2f, .colors = {color}, .worldSpace = true}});
+    Emit(root, {Flash(kCream, 150, 1.1f),
+                {.sprites = {"FxDrop"},
+                 .rate = 30,
+                 .lifetime = 0.3f,
+                 .size = {10, 18},
+                 .endScale = 0.2f,
+                 .colors = {color},
+                 .worldSpace = true}});
 }
 
 Emitter Splat(Color color) {
@@ -198,8 +232,10 @@ void RegisterCreatures() {
     SupplyDropNames();
     Register(EffectType::ThrowingChocolateDrop, BuildChocolateDrop);
     RegisterFlavours("Eff_jam_", BuildJamJar);
-    RegisterFlavours(EffectType::JamShootRed, [](GameObject& root, const Flavour& jam) { BuildThrownDrop(root, jam.base); });
-    RegisterFlavours(EffectType::JamSpreadRed, [](GameObject& root, const Flavour& jam) { BuildSplash(root, jam.base); });
+    RegisterFlavours(EffectType::JamShootRed,
+                     [](GameObject& root, const Flavour& jam) { BuildThrownDrop(root, jam.base); });
+    RegisterFlavours(EffectType::JamSpreadRed,
+                     [](GameObject& root, const Flavour& jam) { BuildSplash(root, jam.base); });
 }
 
 }  // namespace hm::art

@@ -5,10 +5,19 @@ namespace {
 
 constexpr float kGravity = 950;
 
-int OrderOf(const Emitter& emitter) { return emitter.blend == Blend::Additive ? DrawOrder::kLight : DrawOrder::kDebris; }
+int OrderOf(const Emitter& emitter) {
+    return emitter.blend == Blend::Additive ? DrawOrder::kLight : DrawOrder::kDebris;
+}
 
 Emitter Light(Sprite sprite, Color color, float size, float seconds) {
-    return {.sprites = {sprite}, .blend = Blend::Additive, .duration = 0, .burst = 1, .lifetime = seconds, .size = size, .colors = {color}, .fadeOut = 0.7f};
+    return {.sprites = {sprite},
+            .blend = Blend::Additive,
+            .duration = 0,
+            .burst = 1,
+            .lifetime = seconds,
+            .size = size,
+            .colors = {color},
+            .fadeOut = 0.7f};
 }
 
 Emitter Scaled(Emitter emitter, float from, float to) {
@@ -49,7 +58,9 @@ Emitter Rays(Color color, float size, float seconds) {
     return rays;
 }
 
-Emitter Shockwave(Color color, float size, float seconds) { return Scaled(Light("FxRing", color, size, seconds), 0.15f, 1); }
+Emitter Shockwave(Color color, float size, float seconds) {
+    return Scaled(Light("FxRing", color, size, seconds), 0.15f, 1);
+}
 
 Emitter Implosion(Color color, float size, float seconds) {
     Emitter ring = Scaled(Light("FxRing", color, size, seconds), 1, 0.25f);
@@ -59,7 +70,13 @@ Emitter Implosion(Color color, float size, float seconds) {
 }
 
 Emitter Ghost(Sprite sprite, float from, float to, float seconds) {
-    return Scaled({.sprites = {sprite}, .duration = 0, .burst = 1, .lifetime = seconds, .size = sprite.Size().x, .fadeOut = 0.25f}, from, to);
+    return Scaled({.sprites = {sprite},
+                   .duration = 0,
+                   .burst = 1,
+                   .lifetime = seconds,
+                   .size = sprite.Size().x,
+                   .fadeOut = 0.25f},
+                  from, to);
 }
 
 Emitter Debris(Sprite sprite, std::vector<Color> colors, Scatter scatter) {
@@ -165,7 +182,6 @@ Emitter Glints(float perSecond) {
 
 Emitter Tail(std::vector<Color> colors) {
     return {.sprites = {"FxGlow", "FxTwinkle"},
-            .blend = Blend::Additive,
             .loop = true,
             .rate = 70,
             .lifetime = {0.2f, 0.4f},

@@ -10,7 +10,7 @@ namespace {
 void BuildFlyer(GameObject& root, Sprite sprite, std::vector<Color> tail) {
     LiftOverDisplay(root);
     AddActor(root, sprite);
-    root.Add<Animator>().State("Lift", Clip().Scale(kBody, {{0, 1}, {0.12f, 1.1f}, {0.5f, 0.78f}}));
+    root.Add<Animator>().State("Lift", Clip().Scale(kBody, {{0, 1}, {0.12f, 1.1f}, {0.4f, 0.68f}}));
     Emit(root, {Tail(std::move(tail))});
 }
 
@@ -19,7 +19,8 @@ void RegisterFind(auto type, const char* sprite) {
     Register(type, [sprite](GameObject& root) {
         LiftOverDisplay(root);
         AddActor(root, sprite);
-        root.Add<Animator>().State("Cheer", Wobble().Scale(kBody, {{0, 0.9f}, {0.25f, 1.35f, Ease::OutBack}, {0.55f, 1}}));
+        root.Add<Animator>().State("Cheer",
+                                   Wobble().Scale(kBody, {{0, 0.9f}, {0.25f, 1.35f, Ease::OutBack}, {0.55f, 1}}));
         Emit(root, {Rays(kGold, 180, 0.55f), Twinkles(kGold)});
     });
 }
@@ -31,7 +32,8 @@ void BuildTrail(GameObject& root) {
 
 void BuildCounterFlash(GameObject& root) {
     root.layer = Layer::UIInGame;
-    Emit(root, {Flash(kGold, 110, 0.3f), Shockwave(kWhite, 100, 0.35f), Debris("FxStar", {kGold, kPink}, {.count = 6, .speed = 220, .size = 14})});
+    Emit(root, {Flash(kGold, 110, 0.3f), Shockwave(kWhite, 100, 0.35f),
+                Debris("FxStar", {kGold, kPink}, {.count = 6, .speed = 220, .size = 14})});
     root.ForEachInChildren<ParticleSystem>(true, [](ParticleSystem& system) { system.drawnByCanvas = true; });
 }
 
@@ -39,7 +41,9 @@ Clip Freed(Sprite cheering, float degrees, const Clip::Handler& sparkle) {
     return Clip()
         .At(0, Show(cheering))
         .At(0, sparkle)
-        .Angle(kBody, {{0, 0}, {0.35f, degrees + 8, Ease::OutQuad}, {0.55f, degrees - 8}, {0.75f, degrees + 5}, {1, degrees}})
+        .Active("Frame", {{0, 0}})
+        .Angle(kBody,
+               {{0, 0}, {0.35f, degrees + 8, Ease::OutQuad}, {0.55f, degrees - 8}, {0.75f, degrees + 5}, {1, degrees}})
         .Scale(kBody, {{0, 1}, {0.35f, 1.22f, Ease::OutBack}, {1, 1}});
 }
 
@@ -48,9 +52,15 @@ void BuildGingerMan(GameObject& root, int cells) {
     const std::string sprite = cells == 1 ? "GingerMan" : "GingerManLarge";
     const float width = kCell * float(cells);
     root.Add<AnimationGingermanUnderTile>();
+    AddPicture(root, "GingerFrame", DrawOrder::kOutline, "Frame").size = Vec2(width, 2 * width);
     AddPicture(root, sprite, DrawOrder::kBuried).size = Vec2(width, 2 * width);
-    const Clip::Handler sparkle = EmitOnCue(root, {Rays(kGold, 3.2f * width, 0.9f), Twinkles(kGold, {.count = 14, .speed = 6 * width, .size = 20})});
-    Clip wave = Clip().At(0, Show(sprite + "Cheer")).At(0.3f, Show(sprite)).At(0.6f, Show(sprite + "Cheer")).At(0.9f, Show(sprite));
+    const Clip::Handler sparkle = EmitOnCue(
+        root, {Shockwave(kGold, 3.2f * width, 0.6f), Twinkles(kGold, {.count = 14, .speed = 6 * width, .size = 20})});
+    Clip wave = Clip()
+                    .At(0, Show(sprite + "Cheer"))
+                    .At(0.3f, Show(sprite))
+                    .At(0.6f, Show(sprite + "Cheer"))
+                    .At(0.9f, Show(sprite));
     root.Add<Animator>()
         .State("NoMotion")
         .State("Wave", wave, "NoMotion")
@@ -68,12 +78,15 @@ void BuildRescueFriend(GameObject& root) {
 }
 
 void RegisterFlyers() {
-    RegisterFlavours(EffectType::CandyCollectTailBlockRed, [](GameObject& root, const Flavour& flavour) { BuildFlyer(root, flavour.Candy(), {flavour.base, flavour.light}); });
+    RegisterFlavours(EffectType::CandyCollectTailBlockRed, [](GameObject& root, const Flavour& flavour) {
+        BuildFlyer(root, flavour.Candy(), {flavour.base, flavour.light});
+    });
     RegisterFlavours(EffectType::CandyCollectTailRed, [](GameObject& root, const Flavour& flavour) {
         BuildFlyer(root, flavour.Candy(), {flavour.light, kWhite});
         Emit(root, {Halo("FxRays", flavour.light, 130)});
     });
-    Register(EffectType::CollectMakeRainbowBlock, [](GameObject& root) { BuildFlyer(root, "CandyRainbow", AllFlavours()); });
+    Register(EffectType::CollectMakeRainbowBlock,
+             [](GameObject& root) { BuildFlyer(root, "CandyRainbow", AllFlavours()); });
     Register(PlayingType::PocketCollect, [](GameObject& root) { BuildFlyer(root, "CandyRolling", {kPink}); });
     RegisterFind(EffectType::BringDownEffectSwallowHat, "BringDownHat");
     RegisterFind(EffectType::BringDownEffectSwallowBag, "BringDownBag");
@@ -89,11 +102,14 @@ void RegisterFlyers() {
 
 void RegisterGoalPieces() {
     RegisterFlyers();
-    Register(EffectType::BringDownEffectLight, [](GameObject& root) { Emit(root, {Flash(kGold, 190, 0.5f), Shockwave(kCream, 160, 0.45f)}); });
+    Register(EffectType::BringDownEffectLight, [](GameObject& root) {
+        Emit(root, {Flash(kGold, 190, 0.5f), Shockwave(kCream, 160, 0.45f)});
+    });
     Register(EffectType::BringDownUIEffectDecrease, BuildCounterFlash);
     Register(EffectType::CollectBonusReward, BuildCounterFlash);
     for (int cells = 1; cells <= 4; ++cells) {
-        Templates::Register(fmt::format("Eff_Saveginger_{}{}", 2 * cells, cells), [cells](GameObject& root) { BuildGingerMan(root, cells); });
+        Templates::Register(fmt::format("Eff_Saveginger_{}{}", 2 * cells, cells),
+                            [cells](GameObject& root) { BuildGingerMan(root, cells); });
     }
     Templates::Register("Obstacle_gingerman_idle", BuildRescueFriend);
     RegisterStillBlock<Pocket>("Obstacle_Pocket");
