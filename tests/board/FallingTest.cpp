@@ -138,22 +138,26 @@ TEST(Falling, ALaterPauseReplacesAnEarlierOne) {
     EXPECT_EQ(level.Rows(), (Drawing{"E", "N1"}));
 }
 
-TEST(Falling, CirclingChipsRestAfterOneRoundPerEvent) {
+TEST(Falling, CirclingChipsRestUntilTheBoardReallyChanges) {
     const Drawing circles[] = {
-        {"N1:DR N2", "N3:DU E:DL"},
-        {"N1", "E:DU"},
-        {"N1:DR N2:DR N3", "E:DU 0 N4", "N2:DU E:DL N1:DL"},
+        {"N1:DR N2", "N3:DU E:DL", "0 0 0 0 N4"},
+        {"N1", "E:DU 0 0 0 N4"},
+        {"N1:DR N2:DR N3", "E:DU 0 N4", "N2:DU E:DL N1:DL 0 N4"},
     };
     for (const Drawing& circle : circles) {
         DrawnBoard level(circle);
         level.Rest();
         const Drawing before = level.Rows();
+        level.driver.Tap({4, 0});
+        EXPECT_TRUE(level.game().CanIWait()) << "the swap that may follow would be refused";
         level.app.Step(100);
         EXPECT_EQ(level.Rows(), before);
 
         level.game().EventCounter();
+        level.ChipAt(4, 0)->HideChip(false);
+        level.app.Step(2);
+        EXPECT_GT(level.game().gravity, 0);
         level.Rest();
-        EXPECT_NE(level.Rows(), before);
     }
 }
 

@@ -36,6 +36,7 @@ void Chip::OnSpawned() {
 void Chip::OnDespawned() {
     for (const RoutineHandle& routine : secondSchedulerRoutines_) routine.Stop();
     secondSchedulerRoutines_.clear();
+    ++removals_;
     isBouncePlaying = false;
     if (isMatching) SetMatching(false);
     if (std::exchange(move, false) && GameMain::main) --GameMain::main->gravity;

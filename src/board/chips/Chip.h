@@ -97,8 +97,9 @@ public:
     bool StopBounceEffect();
     void EndOfClickAnimation() { isPlayingClickAnimation = false; }
 
-    // Fall directions may lead in a circle. A chip therefore never falls back into a cell that it has left during the
-    // same board event; whoever hands it on asks first, and notes the step.
+    // Fall directions may lead in a circle, so a chip does not fall back into a cell that it has left until a later
+    // board event has removed a chip. A tap is an event too, but must not set a circle going under the player's finger.
+    // Whoever hands the chip on asks first, and notes the step.
     bool MayFallInto(const Slot& target) const;
     void NoteFallInto(const Slot& target);
 
@@ -159,12 +160,14 @@ private:
     Routine LookAtMeRoutine(int eventCount);
     Routine CloseToYouRoutine(int eventCount, Vec3 dir);
 
-    // The cells left during one board event. It is void once anything but a fall has moved the chip.
+    // The cells that it has fallen out of. The trail is void once anything but a fall has moved the chip.
     struct FallTrail {
         std::bitset<kBoardCellCount> left;
         int event = -1;
-        BoardPosition from, to;  // The latest step.
+        int removals = 0;
+        BoardPosition end;
     } trail_;
+    static inline int removals_ = 0;  // Of all chips; only ever compared with an earlier reading.
     std::vector<RoutineHandle> secondSchedulerRoutines_;
     bool locksDropForHint_ = false;
 };

@@ -111,10 +111,9 @@ bool Chip::IsMatchable() const {
     return std::ranges::none_of(Utils::straightSides, [&cell](Side side) { return IsAboutToBeFilled(cell[side]); });
 }
 
-// A teleport takes a moment, during which the chip still stands where its latest step began.
 bool Chip::IsTrailCurrent() const {
-    const BoardPosition here = PositionOf(*GetSlot());
-    return trail_.event == GameMain::main->eventCount && (trail_.to == here || trail_.from == here);
+    const bool boardChanged = trail_.event != GameMain::main->eventCount && trail_.removals != removals_;
+    return !boardChanged && trail_.end == PositionOf(*GetSlot());
 }
 
 bool Chip::MayFallInto(const Slot& target) const {
@@ -125,8 +124,8 @@ void Chip::NoteFallInto(const Slot& target) {
     if (!IsTrailCurrent()) trail_.left.reset();
     trail_.left.set(TrailBit(*GetSlot()));
     trail_.event = GameMain::main->eventCount;
-    trail_.from = PositionOf(*GetSlot());
-    trail_.to = PositionOf(target);
+    trail_.removals = removals_;
+    trail_.end = PositionOf(target);
 }
 
 }  // namespace hm
