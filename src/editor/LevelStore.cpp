@@ -10,7 +10,9 @@
 namespace hm::LevelStore {
 namespace {
 
-std::string AddressOf(int gid) { return fmt::format("{0}map/{1}.json", KovalGameSettings::FirebaseDatabaseURL(), gid - 1); }
+std::string AddressOf(int gid) {
+    return fmt::format("{0}map/{1}.json", KovalGameSettings::FirebaseDatabaseURL(), gid - 1);
+}
 
 std::string ErrorOf(const HttpResponse& response) {
     if (response.Ok()) return "";
@@ -31,6 +33,7 @@ void Load(Done done) {
 }
 
 void Store(const PacketGameLevelData& record, Done done) {
+    if (*MapData::MaxEpisode == 0) return done("the level list was never loaded, so an unseen level could be lost");
     try {
         const MapData readBack(record);
     } catch (const LevelRecordError& error) {

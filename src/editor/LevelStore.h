@@ -16,7 +16,8 @@ using Done = Callback<const std::string&>;
 
 /// Replaces the level list in memory; a failure leaves it as it was.
 void Load(Done done);
-/// Stores the record, and then enters it in the list in memory. One that the game could not read is refused.
+/// Stores the record, and then enters it in the list in memory. Refused when the game could not read it,
+/// and until the list has been loaded.
 void Store(const PacketGameLevelData& record, Done done);
 /// Stores a level without a game mode and without moves.
 void StorePlaceholder(int gid, Done done);

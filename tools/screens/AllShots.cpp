@@ -6,6 +6,7 @@ Shots AllShots() {
     Shots all;
     for (const Shots& group : {
              InterfaceShots(),
+             EditorShots(),
          }) {
         all.insert(all.end(), group.begin(), group.end());
     }

@@ -19,5 +19,6 @@ Shots AllShots();
 
 // Each is in a file of its name.
 Shots InterfaceShots();
+Shots EditorShots();
 
 }  // namespace hm

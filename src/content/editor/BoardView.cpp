@@ -41,7 +41,8 @@ void BuildOutlinedLabel(GameObject& root, float size) {
 
 // It hangs from its top left corner. A wide figure is an upright one laid on its side.
 void BuildFigure(GameObject& root, RescueGingerManSize size) {
-    const Vec2 area = Vec2(Utils::GetRescueGingerManSizeWidth(size), Utils::GetRescueGingerManSizeHeight(size)) * MapToolSlot::kSize;
+    const Vec2 area =
+        Vec2(Utils::GetRescueGingerManSizeWidth(size), Utils::GetRescueGingerManSizeHeight(size)) * MapToolSlot::kSize;
     Plate(root, Color::Hex(0xffb066), "EditorFrame").borderScale = 2;
     RectTransform::Of(root).Place(Anchor::TopLeft, {0, 0}, area);
     auto& figure = root.AddChild("Figure").Add<Image>("GingerManLarge");
@@ -69,7 +70,8 @@ void BuildGrid(GameObject& frame) {
     for (int i = 0; i < kCells; ++i) {
         const float offset = kCellOnDesk * float(i);
         const LabelStyle style{14, kFaintInk, Anchor::Center};
-        Label(frame, std::to_string(i), {kBoardCorner.x + offset, kBoardCorner.y + kBoardOnDesk + 4, kCellOnDesk, 22}, style);
+        Label(frame, std::to_string(i), {kBoardCorner.x + offset, kBoardCorner.y + kBoardOnDesk + 4, kCellOnDesk, 22},
+              style);
         Label(frame, std::to_string(kCells - 1 - i), {4, kBoardCorner.y + offset, 28, kCellOnDesk}, style);
     }
     GameObject& holes = BoardLayer(frame, "Holes", kCellOnDesk);
@@ -84,7 +86,8 @@ void BuildCells(GameObject& frame, MapToolManager& manager) {
     const Callback<const PointerEvent&> paint{&manager, &MapToolManager::OnSelectSlot};
     for (int i = 0; i < kCells * kCells; ++i) {
         const int x = i % kCells, y = i / kCells;
-        GameObject& cell = PointOn(board, fmt::format("{}x{}", y, x), Vec2(x, y) + 0.5f, MapToolSlot::kSize, MapToolSlot::kSize);
+        GameObject& cell =
+            PointOn(board, fmt::format("{}x{}", y, x), Vec2(x, y) + 0.5f, MapToolSlot::kSize, MapToolSlot::kSize);
         cell.SetAsFirstSibling();
         cell.Add<Image>(i % 2 == 0 ? "CellLight" : "CellDark");
         cell.Add<EventTrigger>().On(PointerAction::Down, paint).On(PointerAction::Drag, paint);
@@ -97,7 +100,8 @@ void BuildFigureLayer(GameObject& frame, MapToolManager& manager) {
     layer.Add<RectMask>();
     layer.Add<CanvasGroup>().blocksRaycasts = false;
     manager.ObjParentRescueGingerMan = layer;
-    ForEachFigureSize([&](auto size) { manager.dicTemplateRescueGingerMan[RescueFigureKey(size)] = FigureTemplate(size); });
+    ForEachFigureSize(
+        [&](auto size) { manager.dicTemplateRescueGingerMan[RescueFigureKey(size)] = FigureTemplate(size); });
 }
 
 void Tint(GameObject& area, Color color) {
@@ -107,7 +111,7 @@ void Tint(GameObject& area, Color color) {
 
 template <class B>
 B& SectionPoint(GameObject& layer, Vec2 cells, Color color) {
-    GameObject& point = PointOn(layer, fmt::format("Point {},{}", int(cells.x), int(cells.y)), cells, kOverlayCell, 20);
+    GameObject& point = PointOn(layer, fmt::format("Point {},{}", int(cells.x), int(cells.y)), cells, kOverlayCell, 15);
     point.Add<Image>("EditorDot").color = color;
     auto& section = point.Add<B>();
     Brighten(point.Add<Button>());
@@ -127,7 +131,8 @@ void BuildMovingPoint(GameObject& layer, Vec2 cells) {
     Tint(section.SelectedBackPanel->gameObject(), kMovingBlue);
     section.RectTDirectionGroup = RectTransform::Of(selected.AddChild("Arrows"));
     for (std::size_t i = 0; i < section.ImageDirection.size(); ++i) {
-        auto& arrow = section.RectTDirectionGroup->gameObject().AddChild("Arrow").Add<Image>("EditorTravel", ImageType::Sliced);
+        auto& arrow =
+            section.RectTDirectionGroup->gameObject().AddChild("Arrow").Add<Image>("EditorTravel", ImageType::Sliced);
         arrow.rectTransform().SetPivot(Anchor::Left);
         arrow.SetNativeSize();
         arrow.transform().SetLocalAngle(90 * float(i));
@@ -146,7 +151,8 @@ void BuildRotationPoint(GameObject& layer, Vec2 cells, MapToolRotationButton::Bu
 }
 
 // Row by row from the bottom, both ways from `first` to `last`.
-GameObject& BuildPoints(GameObject& group, const char* name, int first, int last, const std::function<void(GameObject&, Vec2)>& build) {
+GameObject& BuildPoints(GameObject& group, const char* name, int first, int last,
+                        const std::function<void(GameObject&, Vec2)>& build) {
     GameObject& layer = Fill(group, name);
     for (int y = first; y <= last; ++y) {
         for (int x = first; x <= last; ++x) build(layer, {x, y});
@@ -158,12 +164,15 @@ void BuildSectionLayers(GameObject& frame, MapToolManager& manager) {
     using enum MapToolRotationButton::ButtonPositionType;
     manager.GroupMovingPoint = BoardLayer(frame, "MovingPoints", kOverlayCell);
     manager.GroupRotationPoint = BoardLayer(frame, "RotationPoints", kOverlayCell);
-    manager.BoardMovingInfoInCell = BuildPoints(*manager.GroupMovingPoint, "InCell", 0, kCells - 1,
-                                                [](GameObject& layer, Vec2 cell) { BuildMovingPoint(layer, cell + 0.5f); });
-    manager.BoardRotationInfoInCell = BuildPoints(*manager.GroupRotationPoint, "InCell", 1, kCells - 2,
-                                                  [](GameObject& layer, Vec2 cell) { BuildRotationPoint(layer, cell + 0.5f, Cell); });
-    manager.BoardRotationInfoInGrid = BuildPoints(*manager.GroupRotationPoint, "InGrid", 1, kCells - 1,
-                                                  [](GameObject& layer, Vec2 point) { BuildRotationPoint(layer, point, Grid); });
+    manager.BoardMovingInfoInCell =
+        BuildPoints(*manager.GroupMovingPoint, "InCell", 0, kCells - 1,
+                    [](GameObject& layer, Vec2 cell) { BuildMovingPoint(layer, cell + 0.5f); });
+    manager.BoardRotationInfoInCell =
+        BuildPoints(*manager.GroupRotationPoint, "InCell", 1, kCells - 2,
+                    [](GameObject& layer, Vec2 cell) { BuildRotationPoint(layer, cell + 0.5f, Cell); });
+    manager.BoardRotationInfoInGrid =
+        BuildPoints(*manager.GroupRotationPoint, "InGrid", 1, kCells - 1,
+                    [](GameObject& layer, Vec2 point) { BuildRotationPoint(layer, point, Grid); });
     manager.InitMovingButton();
     manager.InitRotationButton();
 }

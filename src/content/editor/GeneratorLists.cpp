@@ -22,7 +22,7 @@ void BuildFixedRow(GameObject& root) {
         GameObject& entry = Node(root, "Drop " + std::to_string(i), {46 + (kSide + kGap) * float(i), 0, kSide, kSide});
         Plate(entry, kWell);
         entry.Add<Button>().onClick.Add({&row, [&row, i] { row.OnPressSelectDropBlockButton(i); }});
-        GameObject& frame = Plate(Fill(entry, "Frame"), Color::White().WithAlpha(0.7f), "EditorFrame").gameObject();
+        GameObject& frame = Plate(Fill(entry, "Frame"), Color::White().WithAlpha(0.55f), "EditorFrame").gameObject();
         row.ImageDropBlocks[std::size_t(i)] = Picture(frame, "", {3, 3, kSide - 6, kSide - 6});
     }
 }

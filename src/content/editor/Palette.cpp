@@ -14,6 +14,7 @@ using namespace EditorKit;
 constexpr int kColumns = 7;
 constexpr float kRow = kTileSize.y + kGap;
 constexpr float kBelowCaption = 22;
+constexpr float kDirectionsHeight = 106;
 
 struct Tab {
     const char* name;
@@ -22,7 +23,7 @@ struct Tab {
 };
 
 // In the order of `MenuType`.
-constexpr Tab kTabs[] = {{"Drop", 56, BuildDropTab},      {"Slot", 52, BuildSlotTab},
+constexpr Tab kTabs[] = {{"Drop", 56, BuildDropTab},           {"Slot", 52, BuildSlotTab},
                          {"Direction", 82, BuildDirectionTab}, {"Block", 58, BuildBlockTab},
                          {"Obstacle", 80, BuildObstacleTab},   {"Mode", 58, BuildModeTab},
                          {"Collect", 66, BuildCollectTab}};
@@ -67,12 +68,12 @@ GameObject& SubList(GameObject& area, MenuType tab, const KeyList& keys, int col
 }
 
 void BuildDropDirections(MapToolSelectObjectTabDirection& tab) {
-    constexpr float kGroupWidth = 132;
     for (int i = 0; const std::string_view key : kDropKeys) {
-        const Box box{kGroupWidth * float(i % 2), kRow * float(i / 2), kGroupWidth, kTileSize.y};
+        const Box box{(kTileSize.x + kGap) * float(i), 0, kTileSize.x, kDirectionsHeight};
         GameObject& group = Node(*tab.layoutGroup, fmt::format("GroupDirection{}", i), box);
         tab.ImageDropIcons[std::size_t(i)] = Entry(group, std::string(key));
-        CheckBox(group, "Lock", {kTileSize.x + 5, 20, 62, 30}, {&tab, [&tab, i](bool) { tab.OnValueChangedDropLock(i); }});
+        Latch(group, "Lock", {0, kTileSize.y + 4, kTileSize.x, 22},
+              {&tab, [&tab, i](bool) { tab.OnValueChangedDropLock(i); }});
         ++i;
     }
 }
@@ -134,26 +135,29 @@ void BuildSlotTab(GameObject& panel, MapToolManager& manager) {
     GameObject& grid = Entries(*tab.layoutGroup, 0, {"SLOT", "B1", "B2", "J", "MK", "Moving", "Rotation"});
     tab.ObjSubMenuItemMoving = grid.Find("Moving");
     tab.ObjSubMenuItemRotation = grid.Find("Rotation");
-    tab.ObjSubMenuPanelMoving = SubPanel(panel, "MovingMenu", "Moving section: click the dot of its top left cell", kRow);
-    tab.ObjSubMenuPanelRotation = SubPanel(panel, "RotationMenu", "Rotating section: click the dot at its centre", kRow);
+    tab.ObjSubMenuPanelMoving =
+        SubPanel(panel, "MovingMenu", "Moving section: click its top left dot. It needs holes to slide into", kRow);
+    tab.ObjSubMenuPanelRotation =
+        SubPanel(panel, "RotationMenu", "Rotating section: click the dot at its centre", kRow);
     BuildMovingMenu(*tab.ObjSubMenuPanelMoving, manager);
     BuildRotationMenu(*tab.ObjSubMenuPanelRotation, manager);
 }
 
 void BuildDirectionTab(GameObject& panel, MapToolManager& manager) {
     constexpr MenuType kTab = MenuType::Direction;
-    constexpr float kTop = 4 * kRow;
+    constexpr float kTop = kDirectionsHeight + 2 * kRow;
     auto& tab = SelectPanel<MapToolSelectObjectTabDirection>(panel, kTab);
     BuildDropDirections(tab);
-    Hint(panel, "Chips fall the way that a cell's arrow points. A locked arrow is red.", {276, 8, 180, 100});
-    Entries(*tab.layoutGroup, 2 * kRow,
+    Hint(panel, "Chips fall the way that a cell's arrow points. A locked arrow is red.", {276, 6, 180, 90});
+    Entries(*tab.layoutGroup, kDirectionsHeight,
             {"G", "GS", "BDS", "BDE", "GateEnter", "GateExit", "Tutorial", "Safe", "Rail", "ImgRail", "ImgTunnel",
              "ImgRibbon", "ImgYarn", "Eraser"});
 
     tab.ObjListRail = SubList<MapToolSelectObjectSubMenuRail>(
-        SubPanel(panel, "RailList", "Rail pictures, for cells that have a rail link", kTop), kTab, NumberedKeys("RI{}", 1, 12), 4);
-    tab.ObjListTunnel = SubList<MapToolSelectObjectSubMenuTunnel>(
-        SubPanel(panel, "TunnelList", "Tunnels", kTop), kTab, NumberedKeys("TN{}", 1, 6));
+        SubPanel(panel, "RailList", "Rail pictures, for cells that have a rail link", kTop), kTab,
+        NumberedKeys("RI{}", 1, 12), 4);
+    tab.ObjListTunnel = SubList<MapToolSelectObjectSubMenuTunnel>(SubPanel(panel, "TunnelList", "Tunnels", kTop), kTab,
+                                                                  NumberedKeys("TN{}", 1, 6));
     tab.ObjListRibbon = SubList<MapToolSelectObjectSubMenuRibbon>(
         SubPanel(panel, "RibbonList", "Ribbons; a knot goes on a straight piece", kTop), kTab,
         NumberedKeys("RBN{:02}", 1, int(kRibbonShapes.size())) + NumberedKeys("KNOT.{}", 1, 3), 6);
@@ -161,7 +165,8 @@ void BuildDirectionTab(GameObject& panel, MapToolManager& manager) {
         SubPanel(panel, "YarnList", "Paint a straight run of yarn, then a button on each end", kTop), kTab,
         KeyList{"YARN"} + NumberedKeys("CBTN.{}", 1, 3));
 
-    tab.generatorMenu = SubPanel(panel, "GeneratorMenu", "First drops: select a square, then a chip or a key from 1 to 6", kTop);
+    tab.generatorMenu =
+        SubPanel(panel, "GeneratorMenu", "First drops: select a square, then a chip or a key from 1 to 6", kTop);
     tab.generatorSpecialMenu = SubPanel(panel, "GeneratorSpecialMenu", "Weights of each weighted generator", kTop);
     BuildGeneratorMenu(*tab.generatorMenu, manager);
     BuildGeneratorSpecialMenu(*tab.generatorSpecialMenu, manager);
@@ -184,15 +189,18 @@ void BuildObstacleTab(GameObject& panel, MapToolManager&) {
     Entries(*tab.layoutGroup, 3 * kRow, {"O8", "O11", "O13"});
 
     KeyList drinks;
-    for (const char* pattern : {"O11.{}.H1", "O11.{}.H2", "O11.{}.H3"}) drinks = drinks + NumberedKeys(pattern, 1, kChipColorCount);
+    for (const char* pattern : {"O11.{}.H1", "O11.{}.H2", "O11.{}.H3"})
+        drinks = drinks + NumberedKeys(pattern, 1, kChipColorCount);
     tab.ListCement = SubList<MapToolSelectObjectSubMenuCement>(
-        SubPanel(panel, "CementList", "Digging blocks, by what they hide and their hit points", kTop), kTab, DigKeys(), 6);
+        SubPanel(panel, "CementList", "Digging blocks, by what they hide and their hit points", kTop), kTab, DigKeys(),
+        6);
     tab.ListSpriteDrink = SubList<MapToolSelectObjectSubMenuSpriteDrink>(
         SubPanel(panel, "DrinkList", "Drinks, by colour and hit points", kTop), kTab, drinks, kChipColorCount);
     tab.ListNumberChocolate = SubList<MapToolSelectObjectSubMenuNumberChocolate>(
         SubPanel(panel, "NumberList", "Number chocolates are numbered as you place them", kTop), kTab,
         NumberedKeys("O13.{}", 0, kChipColorCount));
-    BuildPastryBagParameters(SubPanel(panel, "PastryBag", "Pastry bag; the level does not take these numbers", kTop), tab);
+    BuildPastryBagParameters(SubPanel(panel, "PastryBag", "Pastry bag; the level does not take these numbers", kTop),
+                             tab);
 }
 
 void BuildRescueFigureList(GameObject& panel) {

@@ -4,6 +4,7 @@
 #include "editor/menus/MapToolOptionMenu.h"
 #include "editor/menus/MapToolTopMenu.h"
 #include "editor/menus/WeightMenus.h"
+#include "platform/widgets/LayoutGroup.h"
 
 namespace hm::EditorParts {
 namespace {
@@ -29,8 +30,10 @@ void BuildLists(GameObject& bar, Menu& menu) {
 void BuildGoals(GameObject& bar, Menu& menu) {
     constexpr float kLeft = 720, kWidth = 80;
     Caption(bar, "Goals", kLeft, kCaptionY);
+    GameObject& row = Node(bar, "Goals", {kLeft, kControlY, 4 * kWidth});
+    row.Add<HorizontalLayoutGroup>().spacing = 4;
     for (std::size_t i = 0; i < menu.ObjCollectInfos.size(); ++i) {
-        GameObject& goal = Node(bar, "Goal", {kLeft + (kWidth + 4) * float(i), kControlY, kWidth});
+        GameObject& goal = Node(row, "Goal", {.width = kWidth});
         Plate(goal, kWell);
         menu.ObjCollectInfos[i] = goal;
         menu.ImageCollectBlock[i] = Picture(goal, "", {4, 1, 30, 30});
@@ -73,7 +76,8 @@ void BuildTopBar(GameObject& desk, MapToolManager& manager) {
     BuildLists(bar, menu);
     BuildGoals(bar, menu);
     menu.ButtonPlay = PushButton(bar, "Play", "Play", {1068, 14, 84, 44}, {&menu, &Menu::OnPressButtonGamePlay});
-    menu.ButtonSaveMobile = PushButton(bar, "Save", "Save", {1160, 14, 84, 44}, {&menu, &Menu::OnPressButtonSaveMobile}, kConfirm);
+    menu.ButtonSaveMobile =
+        PushButton(bar, "Save", "Save", {1160, 14, 84, 44}, {&menu, &Menu::OnPressButtonSaveMobile}, kConfirm);
 
     GameObject& strip = Node(desk, "Header", {24, 88, 744});
     BuildStars(strip, menu);
@@ -95,8 +99,10 @@ void BuildOptionPanel(GameObject& canvas, GameObject& desk, MapToolManager& mana
     Plate(Fill(panel, "Rim"), kControl, "EditorFrame");
     PushButton(panel, "Copy", "Copy level", {12, 12, kInner}, {&options, &Options::OnPressLevelCopy});
     PushButton(panel, "Paste", "Paste level", {12, 50, kInner}, {&options, &Options::OnPressLevelPaste});
-    PushButton(panel, "AllBackTile", "Rock on all cells", {12, 100, kInner}, {&manager, &MapToolManager::OnPressOptionAllBackTile});
-    PushButton(panel, "NewEpisode", "New episode", {12, 150, kInner}, {manager.topMenu.get(), &Menu::OnPressButtonNewEpisode});
+    PushButton(panel, "AllBackTile", "Rock on all cells", {12, 100, kInner},
+               {&manager, &MapToolManager::OnPressOptionAllBackTile});
+    PushButton(panel, "NewEpisode", "New episode", {12, 150, kInner},
+               {manager.topMenu.get(), &Menu::OnPressButtonNewEpisode});
     Caption(panel, "Revision", 12, 200);
     options.TextBuildNumber = Label(panel, "", {12, 200, kInner, 18}, {13, kFaintInk, Anchor::Right});
     options.ViewPanel = panel;

@@ -27,7 +27,9 @@ void GeneratorMenu::AddGenerator() {
     RefreshGenerator();
 }
 
-void GeneratorMenu::RemoveGenerator(int generatorIndex) { ObjGeneratorListContent->Child(generatorIndex - 1).Destroy(); }
+void GeneratorMenu::RemoveGenerator(int generatorIndex) {
+    ObjGeneratorListContent->Child(generatorIndex - 1).Destroy();
+}
 
 void GeneratorMenu::RefreshGenerator() {
     for (int i = 0; i < ObjGeneratorListContent->ChildCount(); ++i) RowAt<GeneratorRow>(i).SetGeneratorNo(i + 1);
@@ -52,12 +54,14 @@ void MapToolGeneratorMenu::RefreshFromMapData(int slotX, int slotY, int generato
     if (found == Board().dicGeneratorDropBlock.end()) return;
     for (int i = 0; const MapDataDropBlock& entry : found->second.dropBlocks) {
         const BlockSprite* picture = Manager().GetBlockSprite(entry.chipType, entry.chipColor);
-        RowAt<GeneratorDropList>(generatorIndex).SetBlock(i++, picture, entry.IsRandom() ? GeneratorDropList::kRandomCode : "");
+        RowAt<GeneratorDropList>(generatorIndex)
+            .SetBlock(i++, picture, entry.IsRandom() ? GeneratorDropList::kRandomCode : "");
     }
 }
 
 void MapToolGeneratorMenu::OnPressSelectGeneratorDropList(GeneratorDropList& dropList, int index) {
-    if (SelectedGeneratorDropList) SelectedGeneratorDropList->SetFrameColor(SelectedGeneratorDropListIndex, Color::White());
+    if (SelectedGeneratorDropList)
+        SelectedGeneratorDropList->SetFrameColor(SelectedGeneratorDropListIndex, Color::White());
     dropList.SetFrameColor(index, kEditorRed);
     SelectedGeneratorDropList = dropList;
     SelectedGeneratorDropListIndex = index;
@@ -89,7 +93,8 @@ void MapToolGeneratorMenu::Start() {
 }
 
 void MapToolGeneratorMenu::OnEnable() {
-    if (SelectedGeneratorDropList) Manager().OnSelectGeneratorDropListToHighlight(SelectedGeneratorDropList->GeneratorNo());
+    if (SelectedGeneratorDropList)
+        Manager().OnSelectGeneratorDropListToHighlight(SelectedGeneratorDropList->GeneratorNo());
 }
 
 void MapToolGeneratorMenu::OnDisable() {
@@ -114,7 +119,6 @@ void GeneratorSpecialDropList::SetBlock(std::string_view block, int prob) {
     const auto item = dicItems.find(block);
     if (item == dicItems.end()) return;
     item->second->Field().SetTextWithoutNotify(std::to_string(prob));
-    item->second->gameObject().GetInChildren<Image>()->color.a = prob != 0 ? 1 : kUnusedOpacity;
     RefreshTotalProb();
 }
 

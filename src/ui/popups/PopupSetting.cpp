@@ -63,7 +63,8 @@ void PopupSetting::OnPressGameQuit() {
     if (type == OptionMenuType::Lobby) return Application::Current().Quit();
 
     const bool inGame = SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
-    if (inGame && !GameMain::main->isFirstBoardSetting) GameMain::main->OnPressButtonExit();
+    // A level under design may cascade for ever from its start, and the editor holds unsaved work.
+    if (inGame && (!GameMain::main->isFirstBoardSetting || GameMain::IsTestPlay())) GameMain::main->OnPressButtonExit();
 }
 
 }  // namespace hm
