@@ -107,9 +107,9 @@ void RegisterGoalPieces() {
     });
     Register(EffectType::BringDownUIEffectDecrease, BuildCounterFlash);
     Register(EffectType::CollectBonusReward, BuildCounterFlash);
-    for (int cells = 1; cells <= 4; ++cells) {
-        Templates::Register(fmt::format("Eff_Saveginger_{}{}", 2 * cells, cells),
-                            [cells](GameObject& root) { BuildGingerMan(root, cells); });
+    int width = 0;
+    for (const char* name : {"Eff_Saveginger_21", "Eff_Saveginger_42", "Eff_Saveginger_63", "Eff_Saveginger_84"}) {
+        Templates::Register(name, [cells = ++width](GameObject& root) { BuildGingerMan(root, cells); });
     }
     Templates::Register("Obstacle_gingerman_idle", BuildRescueFriend);
     RegisterStillBlock<Pocket>("Obstacle_Pocket");
