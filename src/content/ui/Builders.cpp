@@ -155,7 +155,7 @@ Button& Ui::RoundButton(GameObject& parent, std::string name, std::string_view i
 
 Window Ui::PopupFrame(Popup& popup, const WindowLook& look, GameObject* parent) {
     GameObject& panel = Panel(parent ? *parent : popup.gameObject(), "Panel", {.size = look.size}).gameObject();
-    const float ribbonWidth = std::min(look.size.x - 100, 460.0f);
+    const float ribbonWidth = std::min(look.size.x - 130, 470.0f);
     GameObject& ribbon = Panel(panel, "Ribbon", {{0, -22}, {ribbonWidth, 104}, Anchor::Top}).gameObject();
     Text& title = Label(ribbon, look.titleKey, {{0, 12}, {ribbonWidth - 116, 62}}, Theme::kTitle);
     if (!look.closable) return {panel, title, nullptr};

@@ -91,20 +91,21 @@ void BuildSettings(GameObject& root) {
 
 void BuildRewardSlot(PopupRewardItems& popup, std::size_t index) {
     GameObject& slot = Node(*popup.gridRoot, "Item", {{PopupRewardItems::kSlotSpacing * float(index), 0}});
-    Sunburst(slot, {.size = {340, 340}}, Color::Hex(0xffb62e));
     GameObject& holder = Node(slot, "Icon");
-    holder.transform().SetLocalScale(1.6f);
+    holder.transform().SetLocalScale(1.8f);
     popup.tweeningObjects.push_back({holder});
     popup.items[index] = slot;
     popup.ImageRewardItem[index] = Picture(holder, {});
-    popup.TextRewardValue[index] = Figure(Node(slot, "Count", {{0, -98}}), "Text", {.size = {190, 72}}, Theme::kGolden);
+    popup.TextRewardValue[index] = Figure(Node(slot, "Count", {{0, -108}}), "Text", {.size = {190, 72}}, Theme::kGolden);
 }
 
 void BuildReward(GameObject& root) {
     auto& popup = root.Add<PopupRewardItems>();
     GameObject& panel = PopupFrame(popup, {"POPUP_REWARD_TITLE", {570, 580}, false}).panel;
-    GameObject& shelf = Node(panel, "Shelf", {{0, 84}});
+    GameObject& shelf = Node(panel, "Shelf", {{0, 72}});
+    shelf.SetAsFirstSibling();  // its rays pass under the ribbon
     shelf.transform().SetLocalScale(0.85f);
+    Sunburst(shelf, {.size = {560, 560}}, Color::Hex(0xffb62e));
     popup.gridRoot = Node(shelf, "Items");
     for (std::size_t i = 0; i < popup.items.size(); ++i) BuildRewardSlot(popup, i);
 
