@@ -2,6 +2,7 @@
 
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "platform/widgets/controls/RecyclingList.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/events/EventSystem.h"
 #include "screens/Shots.h"
@@ -87,6 +88,9 @@ TEST_F(InterfaceRoot, TheCelebrationLayerLastsUntilItsLastFireworksEnd) {
 
 TEST_F(LevelMap, BallsUpToTheFrontierStartTheirLevelAndLockedOnesAreSilent) {
     tour.Lobby(2);
+    SceneRoot().GetInChildren<RecyclingList>()->SetRowCount(2);
+    app.Step(2);
+    EXPECT_TRUE(FindWidget("Rows/2/8/Disabled"));
     EXPECT_TRUE(FindWidget("Rows/1/1/Cleared") && FindWidget("Rows/1/2/Current") && FindWidget("Rows/1/3/Disabled"));
     tour.Click("Rows/1/3");
     EXPECT_EQ(TimesPlayed(SFXIndex::ButtonClick), 0);

@@ -2,6 +2,7 @@
 
 #include "frame/SceneControlManager.h"
 #include "platform/scene/Time.h"
+#include "platform/storage/Preferences.h"
 #include "platform/widgets/Image.h"
 #include "support/InterfaceTest.h"
 #include "support/Level.h"
@@ -15,8 +16,9 @@ class LevelPopups : public InterfaceTest {
 protected:
     void Enter(const LevelOptions& options) {
         tour.Lobby();
-        (*MapData::dicServerGameData)[2] = RecordOf({"N2 N3 N4 N5", "0", "N1 N1 N2 N1", "0", "N5 N5 N2 N5"}, options);
-        tour.Enter(2);
+        Preferences::SetBool("LevelTutorial_1", true);
+        (*MapData::dicServerGameData)[1] = RecordOf({"N2 N3 N4 N5", "0", "N1 N1 N2 N1", "0", "N5 N5 N2 N5"}, options);
+        tour.Enter(1);
     }
 
     // Three of ten red chips are collected, and the blue goal is still whole.

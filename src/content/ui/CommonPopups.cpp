@@ -101,8 +101,8 @@ void BuildRewardSlot(PopupRewardItems& popup, std::size_t index) {
 
 void BuildReward(GameObject& root) {
     auto& popup = root.Add<PopupRewardItems>();
-    GameObject& panel = PopupFrame(popup, {"POPUP_REWARD_TITLE", {570, 580}, false}).panel;
-    GameObject& shelf = Node(panel, "Shelf", {{0, 72}});
+    GameObject& panel = PopupFrame(popup, {"POPUP_REWARD_TITLE", {570, 620}, false}).panel;
+    GameObject& shelf = Node(panel, "Shelf", {{0, 92}});
     shelf.SetAsFirstSibling();  // its rays pass under the ribbon
     shelf.transform().SetLocalScale(0.85f);
     Sunburst(shelf, {.size = {560, 560}}, Color::Hex(0xffb62e));

@@ -59,7 +59,7 @@ Slider& BuildStarGauge(GameObject& track, int index) {
     GameObject& gauge = Node(track, "Gauge", {{left + kLength / 2, 0}, {kLength, 16}, Anchor::Left});
     gauge.SetSiblingIndex(index);
     Slider& slider = gauge.Add<Slider>();
-    slider.fillRect = Panel(gauge, "GaugeFill", {}).rectTransform();
+    slider.fillRect = Panel(gauge, "GaugeFill", {}).rectTransform().Stretch();
     slider.SetInteractable(false);
     slider.transition = Transition::None;
 
@@ -116,7 +116,7 @@ Layout& BuildLayout(GameObject& parent) {
     layout.AnchorBoardPositionTop = Node(root, "BoardTop", {{0, -kTopHeight}, {}, Anchor::Top});
     layout.AnchorBoardPositionBottom = Node(root, "BoardBottom", {{0, kBottomHeight}, {}, Anchor::Bottom});
 
-    Picture(root, "Awning", {{0, -64}, {}, Anchor::Top});
+    Picture(root, "Awning", {{0, -4}, {}, Anchor::Top});
     BuildGoals(root, layout);
     BuildScore(root, layout);
     BuildMoves(root, layout);
@@ -174,7 +174,7 @@ GameObject& Named(Image& image, std::string name) {
 
 Button& BuildBoosterFace(GameObject& root, std::string_view icon, Tone tone) {
     RectTransform::Of(root).SetSize({104, 108});
-    Image& plate = Picture(root, Toned("Plate", tone));
+    Image& plate = Picture(root, Toned("Plate", tone), {.size = {112, 116}});
     Named(plate, "bg");
     plate.raycastTarget = true;
     Image& item = Picture(root, icon, {{0, 3}, {88, 88}});

@@ -55,7 +55,7 @@ void BuildGoalMessage(GameObject& root) {
     Clickable(surround, {&popup, &Popup::OnEventClose}).pressedScale = 1;
 
     popup.ObjectMainView = Node(root, "View");
-    const Window window = PopupFrame(popup, {"POPUP_GOAL_TITLE", {590, 500}, false}, popup.ObjectMainView.get());
+    const Window window = PopupFrame(popup, {"POPUP_GOAL_TITLE", {590, 540}, false}, popup.ObjectMainView.get());
     Button& tap = Clickable(*window.panel.Get<Image>(), {&popup, &Popup::OnEventClose});
     tap.pressedScale = 1;
     tap.transition = Transition::None;
@@ -64,6 +64,7 @@ void BuildGoalMessage(GameObject& root) {
     GameObject& tray = Panel(window.panel, "Inset", {{0, -146}, {500, 132}, Anchor::Top}).gameObject();
     popup.TargetList = Row(tray, "Goals", {.size = {480, 120}});
     popup.TargetTemplate = kGoalIconTemplate;
+    Label(window.panel, "POPUP_GOAL_BOOSTERS", {{0, 298}, {480, 32}, Anchor::Bottom}, Theme::kCaption.Sized(21));
     GameObject& boosters = Row(window.panel, "PreBoosters", {{0, 218}, {480, 108}, Anchor::Bottom}, 30);
     for (const PreBoosterOffer& offer : kPreBoosters) BuildPreBooster(boosters, offer);
     popup.ObjAddMoveCountByAD = TextButton(window.panel, "MovesByAd", {"BUTTON_THREE_MOVES", Tone::Blue, "IconVideo"},

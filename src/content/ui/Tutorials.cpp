@@ -31,7 +31,7 @@ struct Lesson {
     std::string_view outcome;
 };
 constexpr std::array kLessons{
-    Lesson{{"bgry", "rrbg", "ybgp"}, {2, 0}, {2, 1}, "Star"},
+    Lesson{{"bgry", "rrbg", "ybgp"}, {2, 0}, {2, 1}, "CandyRed"},
     Lesson{{"yobr", "bbgb", "rypo"}, {2, 0}, {2, 1}, "CandyBlueV"},
     Lesson{{"gpyr", "rpob", "pypp"}, {0, 2}, {1, 2}, "CandyPurpleBomb"},
     Lesson{{"gbopy", "ooroo", "bpygb"}, {2, 0}, {2, 1}, "CandyRainbow"},
