@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopStorage.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Window.h"
@@ -44,6 +45,7 @@ public:
     Network& Net() override { return network_; }
     SystemServices& System() override { return system_; }
     AdService& Ads() override { return ads_; }
+    StoreService& Purchases() override { return store_; }
 
 private:
     DesktopStorage storage_;
@@ -52,6 +54,7 @@ private:
     Window window_;
     DesktopAudio audio_;
     DesktopAds ads_;
+    DesktopStore store_;
     FramePacer pacer_;
 };
 

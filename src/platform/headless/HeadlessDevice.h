@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessNetwork.h"
 #include "platform/headless/HeadlessStorage.h"
+#include "platform/headless/HeadlessStore.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/scene/Device.h"
@@ -24,6 +25,7 @@ public:
     std::vector<LogEntry> log;
     HeadlessAudio audio;
     HeadlessAds ads;
+    HeadlessStore store;
     HeadlessStorage storage;
     HeadlessNetwork network;
     HeadlessSystem system;
@@ -52,6 +54,7 @@ public:
     void WriteLog(const LogEntry& entry) override { log.push_back(entry); }
     AudioOutput& Loudspeaker() override { return audio; }
     AdService& Ads() override { return ads; }
+    StoreService& Purchases() override { return store; }
     Storage& Store() override { return storage; }
     Network& Net() override { return network; }
     SystemServices& System() override { return system; }

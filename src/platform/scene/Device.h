@@ -12,6 +12,7 @@ class AdService;
 class AudioOutput;
 class Network;
 class Storage;
+class StoreService;
 class SystemServices;
 struct DeviceEvent;
 struct LogEntry;
@@ -40,6 +41,7 @@ public:
     virtual Network& Net() = 0;
     virtual SystemServices& System() = 0;
     virtual AdService& Ads() = 0;
+    virtual StoreService& Purchases() = 0;
 };
 
 }  // namespace hm

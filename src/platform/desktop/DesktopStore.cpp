@@ -1,0 +1,44 @@
+#include "platform/desktop/DesktopStore.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "platform/desktop/SystemDialog.h"
+#include "platform/scene/DateTime.h"
+#include "platform/scene/Random.h"
+#include "platform/storage/DataFiles.h"
+
+namespace hm {
+namespace {
+
+// A line for each purchase: its product and its receipt.
+constexpr const char* kLedgerFile = "unconfirmed-purchases.txt";
+
+std::string NewReceipt() { return fmt::format("{}-{:08x}", DateTime::UtcNow().ToString(), Random::Cosmetic().Next()); }
+
+}  // namespace
+
+void DesktopStore::OpenCheckout(const StoreProduct& product) {
+    const Action cancel = [this, id = product.id] { Refuse(id, PurchaseFailure::UserCancelled); };
+    const Action buy = [this, id = product.id] { Pay({id, NewReceipt()}); };
+    SystemDialog::Open({"TEST PURCHASE",
+                        product.localizedTitle,
+                        fmt::format("{}\nThis is a test: nothing is charged.", product.localizedPrice),
+                        {{"Cancel", cancel}, {"Buy", buy}}});
+}
+
+std::vector<Purchase> DesktopStore::ReadLedger() const {
+    std::istringstream lines(DataFiles::Read(kLedgerFile).value_or(""));
+    std::vector<Purchase> purchases;
+    for (Purchase purchase; lines >> purchase.productId >> purchase.receipt;) purchases.push_back(purchase);
+    return purchases;
+}
+
+bool DesktopStore::WriteLedger(const std::vector<Purchase>& purchases) {
+    std::string lines;
+    for (const Purchase& purchase : purchases) lines += fmt::format("{} {}\n", purchase.productId, purchase.receipt);
+    return DataFiles::Write(kLedgerFile, lines);
+}
+
+}  // namespace hm
