@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/economy/EconomyContent.h"
 #include "content/board/BoardContent.h"
 #include "content/scenes/GameScene.h"
 #include "content/ui/InterfaceContent.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterEmbeddedTables();
     RegisterBoardContent();
     RegisterInterfaceContent();
+    RegisterEconomyContent();
     RegisterGameScene();
 }
 

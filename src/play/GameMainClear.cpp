@@ -1,4 +1,5 @@
 #include "analytics/AppEventManager.h"
+#include "economy/prizes/SeasonSpinEventData.h"
 #include "board/BoardManager.h"
 #include "economy/ads/AdNetworkManager.h"
 #include "economy/profile/PlayerDataManager.h"
@@ -83,10 +84,10 @@ void GameMain::OpenClearPopup() {
     if (std::exchange(player.isBonusLevelClear, false)) {
         prize = PopupType::PopupBonusLevelClearReward;
     } else if (std::exchange(player.isSeansonSpinEventLevelClear, false)) {
-        prize = PopupType::PopupNone;
+        prize = SeasonSpinEventData::GetCurrentEventPopupType();
     }
     if (prize == PopupType::PopupNone) return OnEventCloseBonusLevelClearReward();
-    PopupManager::Instance().Open(prize);
+    PopupManager::Instance().Open(prize, {.enableOverlapPopup = true, .disableBackKey = true});
 }
 
 void GameMain::OnEventCloseBonusLevelClearReward() {

@@ -1,4 +1,8 @@
 #include "economy/profile/PlayerDataManager.h"
+#include "analytics/AppEventManager.h"
+#include "economy/store/IAPManager.h"
+#include "economy/store/IRVManager.h"
+#include "platform/scene/Time.h"
 #include "frame/SceneControlManager.h"
 #include "frame/sound/SoundSFX.h"
 #include "platform/animation/Tween.h"
@@ -13,6 +17,11 @@ namespace {
 
 constexpr float kDepthOverPopups = 13, kDepthUnderPopups = 1;
 constexpr int kWorthOfFlyingCoin = 10, kMostFlyingCoins = 10;
+constexpr double kStorePatienceSeconds = 15;
+
+bool IsCoinShop(PopupType type) {
+    return type == PopupType::PopupShopCoin || type == PopupType::PopupCoinDoubleShop || type == PopupType::PopupCoinShop2;
+}
 
 }  // namespace
 
@@ -30,6 +39,46 @@ void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
 void UIManager::HideCoinCurrentMenuLayer() {
     if (CoinBar()) CoinBar()->SetActive(false);
     OffPopupShopCoin();  // a scene change closes the shop without its callback
+}
+
+void UIManager::OnPopupShopCoin(Button& addButton) {
+    PopupManager& popups = PopupManager::Instance();
+    if (IsCoinShop(popups.CurrentPopupType)) return;
+    SoundSFX::Play(SFXIndex::ButtonClick);
+    if (IRVManager::CurrentNetStatus() == NetStatus::Offline) return popups.OpenConnectionError();
+
+    ButtonAddCoin = addButton;
+    addButton.SetInteractable(false);
+    if (!IAPManager::Instance().IsStoreInitialized) {
+        StartRoutine(WaitForStore());
+    } else if (!popups.OpenSeasonalPack()) {
+        StarterPackCloseEventAfterShopCoinButtonPress();
+    }
+}
+
+void UIManager::StarterPackCloseEventAfterShopCoinButtonPress() {
+    AppEventManager::m_TempBox->coinCategory = CoinCategory::Null;
+    AppEventManager::m_TempBox->adAccessedBy = AdAccessedBy::Coin_Store_Popup;
+    PopupManager::Instance().OpenCoinShop();
+}
+
+Routine UIManager::WaitForStore() {
+    ShowLoading();
+    co_await NextFrame();
+
+    IAPManager& store = IAPManager::Instance();
+    if (!store.Initializing) store.Initialize();
+    for (double waited = 0; store.Initializing && waited < kStorePatienceSeconds; waited += Time::Delta()) {
+        co_await NextFrame();
+    }
+
+    HideLoading();
+    if (store.IsStoreInitialized && !store.IsStoreInitFailed) {
+        StarterPackCloseEventAfterShopCoinButtonPress();
+    } else {
+        OffPopupShopCoin();
+        PopupManager::Instance().OpenConnectionError();
+    }
 }
 
 void UIManager::OffPopupShopCoin() {

@@ -7,6 +7,7 @@ Shots AllShots() {
     for (const Shots& group : {
              InterfaceShots(),
              EditorShots(),
+             EconomyShots(),
          }) {
         all.insert(all.end(), group.begin(), group.end());
     }

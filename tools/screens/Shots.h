@@ -20,5 +20,6 @@ Shots AllShots();
 // Each is in a file of its name.
 Shots InterfaceShots();
 Shots EditorShots();
+Shots EconomyShots();
 
 }  // namespace hm

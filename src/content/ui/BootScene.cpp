@@ -1,4 +1,6 @@
 #include "analytics/AppEventManager.h"
+#include "economy/store/IAPManager.h"
+#include "economy/store/IRVManager.h"
 #include "analytics/services/LogReporterToParse.h"
 #include "analytics/services/LuCrossPromotion.h"
 #include "content/Content.h"
@@ -142,6 +144,8 @@ void BuildLastingObjects(GameObject& parent) {
     managers.Add<PlayerDataManager>();
     managers.Add<SaveLocalTable>();
     managers.Add<AppEventManager>();
+    managers.Add<IAPManager>();
+    managers.Add<IRVManager>();
 
     UIManager& ui = BuildInterfaceRoot(parent);
     BuildPopupLayer(parent);

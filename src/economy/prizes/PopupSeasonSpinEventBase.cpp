@@ -98,7 +98,7 @@ void PopupSeasonSpinEventBase::ShowOffer() const {
 
 void PopupSeasonSpinEventBase::Update() {
     TextEventRemainTime->text = Utils::GetTimeFormat(std::max(0, int(eventEndDateTime - DateTime::Now())));
-    const float overhang = Screen::Size().x > Screen::Size().y ? 0 : kPortraitOverhang;
+    const float overhang = Screen::Width() > Screen::Height() ? 0 : kPortraitOverhang;
     BGRectTransform->SetSizeDelta({2 * overhang, BGRectTransform->SizeDelta().y});
     if (dynamic_cast<PopupSeasonSpinEventBase*>(PopupManager::Instance().CurrentPopup.get())) {
         UIManager::Instance().SetCoinCurrencyMenuLayer(true);

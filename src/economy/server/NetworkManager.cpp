@@ -5,7 +5,7 @@
 #include "economy/server/WebCommand.h"
 #include "frame/settings/KovalGameSettings.h"
 #include "platform/net/Http.h"
-#include "platform/net/Reachability.h"
+#include "economy/store/IRVManager.h"
 #include "platform/scene/Log.h"
 
 namespace hm {
@@ -36,7 +36,7 @@ void NetworkManager::StartNetwork(std::unique_ptr<WebCommandBase> cmd) {
 }
 
 void NetworkManager::PushWebCommand(std::unique_ptr<WebCommandBase> cmd) {
-    if (Reachability::Status() == NetStatus::Offline) return StopNetwork("Offline");
+    if (IRVManager::CurrentNetStatus() == NetStatus::Offline) return StopNetwork("Offline");
     cmd->Pack();
     POST(std::move(cmd));
 }

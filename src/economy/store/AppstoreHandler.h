@@ -16,7 +16,7 @@ public:
     void appstoreClosed() const {}
 
 private:
-    static constexpr const char* jo = "StorePlugin";  ///< The plug-in's class.
+    static constexpr const char* jo = "com.tarnwick.androidutils.Appstore";  ///< The plug-in's class.
 };
 
 }  // namespace hm

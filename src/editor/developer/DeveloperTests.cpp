@@ -1,6 +1,6 @@
 #include "editor/developer/DeveloperTests.h"
 
-#include "frame/settings/KovalGameSettings.h"
+#include "economy/store/AppstoreHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/services/SystemServices.h"
@@ -33,7 +33,7 @@ void TestPerformance::Update() {
 }
 
 void AppstoreTestScene::OnButtonClick(std::string_view buttonName) const {
-    if (buttonName == "ViewApp") SystemServices::Current().OpenUrl(KovalGameSettings::StorePageURL(m_appID_Android));
+    if (buttonName == "ViewApp") AppstoreHandler::Instance().openAppInStore(m_appID_Android);
 }
 
 }  // namespace hm

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/net/Http.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Toast.h"
 #include "platform/storage/Settings.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kUtilsClass = "com.tarnwick.androidutils.AndroidNativeUtils";
 constexpr std::string_view kToastClass = "com.tarnwick.androidutils.Util";
 constexpr std::string_view kRotationClass = "com.tarnwick.androidutils.RotationLock";
+constexpr std::string_view kAppstoreClass = "com.tarnwick.androidutils.Appstore";
 constexpr int kFullMediaVolume = 15;
 
 std::string_view EnvironmentLanguage() {
@@ -67,6 +69,9 @@ PluginValue DesktopSystem::CallPlugin(const PluginCall& call) {
         if (SDL_SetClipboardText(TextOf(call).c_str()) != 0) throw std::runtime_error(SDL_GetError());
     } else if (is(kToastClass, "showToast")) {
         Toast::Show(TextOf(call));
+    } else if (is(kAppstoreClass, "OpenInAppStore")) {
+        const std::string link = TextOf(call), storePages = Settings::Get("AndroidUrl");
+        if (!storePages.empty()) OpenUrl(storePages + Http::PercentEncode(link.substr(link.find('=') + 1)));
     } else if (!is(kUtilsClass, "ResumeEvent") && !is(kUtilsClass, "SendToFacebookPushToken")) {
         throw std::runtime_error(fmt::format("No plug-in method {}.{}", call.className, call.method));
     }

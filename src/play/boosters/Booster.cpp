@@ -1,12 +1,14 @@
 #include "play/boosters/Booster.h"
 
+#include "economy/shops/PopupBoosterShop.h"
+#include "economy/shops/PopupInGameItemStore.h"
+#include "economy/store/IRVManager.h"
 #include "analytics/AppEventManager.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/Utils.h"
 #include "frame/settings/GlobalSetting.h"
 #include "level/MapData.h"
 #include "platform/input/Input.h"
-#include "platform/net/Reachability.h"
 #include "platform/render/Layers.h"
 #include "platform/render/Screen.h"
 #include "platform/render/effects/ParticleSystem.h"
@@ -118,13 +120,14 @@ void Booster::OrientationChange(int /*orientation*/) {
 bool Booster::CheckEnableBooster(bool isTutorial) {
     if (!isTutorial && !LevelTakesBoosters()) return false;
     if (Count() > 0) return true;
-    PopupManager::Instance().Open(PopupType::PopupBoosterShop, {.enableBackCloseButton = true});
+    auto* shop = PopupManager::Instance().Open<PopupBoosterShop>(PopupType::PopupBoosterShop, {.enableBackCloseButton = true});
+    if (shop) shop->SetPopup(boosterType);
     return false;
 }
 
 bool Booster::CheckEnableBoosterForPreBooster(bool isTutorial) {
     if (!isTutorial && !LevelTakesBoosters()) return false;
-    if (Count() <= 0 && Reachability::Status() != NetStatus::NetVerified)
+    if (Count() <= 0 && IRVManager::CurrentNetStatus() != NetStatus::NetVerified)
         PopupManager::Instance().OpenConnectionError();
     return Count() > 0;
 }
@@ -177,7 +180,8 @@ void Booster::CompleteUseItem() {
     const MapData& level = *MapData::main;
     auto& events = AppEventManager::Instance();
     --game.UsedBoosterCountForSync.at(std::size_t(boosterType));
-    events.SendAppEventInGameItemUsed(level.gid, 0, Count(), boosterType, level.moveCount, game.moveCount,
+    const int price = PopupInGameItemStore::Get1BoosterPrice(boosterType);
+    events.SendAppEventInGameItemUsed(level.gid, price, Count(), boosterType, level.moveCount, game.moveCount,
                                       game.countOfEachTargetCount);
     if (!mIsTutorial) return;
     events.SendAppEventFreeInGameItemUsed(level.gid, Count(), boosterType, level.moveCount, game.moveCount,

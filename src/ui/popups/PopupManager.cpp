@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/prizes/PopupSeasonSpinEventBase.h"
 #include "analytics/AppEventManager.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/text/LocalizingStringManager.h"
@@ -129,18 +130,26 @@ void PopupManager::OpenPopupShopCoin() {
     if (!OpenSeasonalPack()) StarterPackCloseEventAfterShopCoinButtonPress();
 }
 
-void PopupManager::StarterPackCloseEventAfterShopCoinButtonPress() {
+bool PopupManager::OpenSeasonalPack() {
+    switch (CurrentPopupType) {
+        case PopupType::PopupSeansonSpinEventChristmas: return PopupSeasonSpinEventBase::CheckOpenChristmasPackage();
+        case PopupType::PopupSeansonSpinEventValentine: return PopupSeasonSpinEventBase::CheckOpenValentinePackage();
+        default: return false;
+    }
+}
+
+void PopupManager::StarterPackCloseEventAfterShopCoinButtonPress(bool overlap) {
     if (PlayerDataManager::Instance().EnabledDoubleShopCoin) {
         AppEventManager::m_TempBox->adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
     }
-    OpenCoinShop();
+    OpenCoinShop(overlap);
 }
 
-void PopupManager::OpenCoinShop() {
+void PopupManager::OpenCoinShop(bool overlap) {
     UIManager& ui = UIManager::Instance();
     const bool doubled = PlayerDataManager::Instance().EnabledDoubleShopCoin;
     const Popup* shop = Open(doubled ? PopupType::PopupCoinDoubleShop : PopupType::PopupShopCoin,
-                             {.enableBackCloseButton = true, .actionCloseEvent = {&ui, &UIManager::OffPopupShopCoin}});
+                             {.enableBackCloseButton = true, .actionCloseEvent = {&ui, &UIManager::OffPopupShopCoin}, .enableOverlapPopup = overlap});
     if (!shop) ui.OffPopupShopCoin();
 }
 

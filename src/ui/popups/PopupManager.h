@@ -61,11 +61,11 @@ public:
 
     /// For a player who lacks coins: a seasonal pack when one is due, else the coin shop.
     void OpenPopupShopCoin();
-    void StarterPackCloseEventAfterShopCoinButtonPress();
+    void StarterPackCloseEventAfterShopCoinButtonPress(bool overlap = false);
     /// Whether the seasonal roulette on top answered with a pack of its own.
     bool OpenSeasonalPack();
     /// The coin shop that this player gets.
-    void OpenCoinShop();
+    void OpenCoinShop(bool overlap = false);
 
     Ref<Popup> CurrentPopup;
     PopupType CurrentPopupType = PopupType::PopupNone;
