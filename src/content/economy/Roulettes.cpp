@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <numbers>
+
 #include "content/economy/EconomyContent.h"
 #include "content/economy/ShopPieces.h"
 #include "economy/prizes/PopupDailySpinReward.h"
@@ -21,11 +23,13 @@ void AddLamps(GameObject& wheel) {
     constexpr int kLamps = 16;
     GameObject& lights = Node(wheel, "Lights");
     for (int lamp = 0; lamp < kLamps; lamp += 2) {
-        const float angle = glm::radians(360.0f * float(lamp) / kLamps);
+        const float angle = 2 * std::numbers::pi_v<float> * float(lamp) / kLamps;
         Picture(lights, "WheelLamp", {.at = 234.0f * Vec2(std::sin(angle), std::cos(angle))});
     }
     lights.Add<TweenAnimation>([](GameObject& o) {
-        const auto blink = [&o](float progress, bool) { o.transform().SetLocalAngle(progress < 0.5f ? 0 : 360.0f / kLamps); };
+        const auto blink = [&o](float progress, bool) {
+            o.transform().SetLocalAngle(progress < 0.5f ? 0 : 360.0f / kLamps);
+        };
         return Tweens::Run(o, 1, blink).SetEase(Ease::Linear).SetLoops(Tween::kForever);
     });
 }
@@ -34,7 +38,7 @@ WheelParts BuildWheel(PopupRoulette& popup, GameObject& parent, std::string_view
     GameObject& wheel = Node(parent, "Wheel", {at});
     wheel.transform().SetLocalScale(scale);
     WheelParts parts{Picture(wheel, face, {.size = {444, 444}}), {}};
-    for (int i = 0; Ref<GameObject>& slot : parts.slots) {
+    for (int i = 0; Ref<GameObject> & slot : parts.slots) {
         slot = Node(parts.face.gameObject(), "Slot");
         slot->transform().SetLocalAngle(-PopupRoulette::kSlotDegrees * float(i++));
     }
@@ -61,9 +65,12 @@ void BuildDailyRoulette(GameObject& root) {
         popup.TextRewardItemValues[i] = Figure(*wheel.slots[i], "Count", {{0, 116}, {88, 36}}, Theme::kBold.Sized(22));
     }
     const auto addButton = [&](std::string name, const ButtonLook& look) -> GameObject& {
-        return PopupButton(popup, window.panel, std::move(name), look, {0, 110}, {&popup, &PopupRoulette::OnPressSpin}, {380, 96}).gameObject();
+        return PopupButton(popup, window.panel, std::move(name), look, {0, 110}, {&popup, &PopupRoulette::OnPressSpin},
+                           {380, 96})
+            .gameObject();
     };
-    popup.ObjsSpinButton = {addButton("Spin", {"SPIN_FREE"}), addButton("SpinForAd", {"SPIN_FOR_AD", Tone::Blue, "IconVideo"})};
+    popup.ObjsSpinButton = {addButton("Spin", {"SPIN_FREE"}),
+                            addButton("SpinForAd", {"SPIN_FOR_AD", Tone::Blue, "IconVideo"})};
 }
 
 struct Season {
@@ -103,7 +110,8 @@ void BuildSeasonSpinButtons(PopupSeasonSpinEventNormal& popup, GameObject& panel
     Button& retry = TextButton(panel, "Retry", {"SPIN_AGAIN", Tone::Orange}, kPlace, spin);
     CaptionOf(retry).rectTransform().SetSize({170, 48}).SetAnchoredX(-46);
     Picture(retry.gameObject(), "Coin", {{66, 6}, {40, 40}});
-    popup.TextRetryCoinCount = Figure(retry.gameObject(), "Price", {{108, 6}, {44, 44}}, Theme::kBold.Sized(22).Outlined(Theme::Edge(Tone::Orange)));
+    popup.TextRetryCoinCount = Figure(retry.gameObject(), "Price", {{108, 6}, {44, 44}},
+                                      Theme::kBold.Sized(22).Outlined(Theme::Edge(Tone::Orange)));
     popup.ObjsSpinButton = {TextButton(panel, "Spin", {"SPIN_FREE"}, kPlace, spin).gameObject(), retry.gameObject()};
 }
 
@@ -118,7 +126,8 @@ void BuildSeasonPack(PopupSeasonSpinEventNormal& popup, GameObject& panel, Tone 
         popup.ImageRewardItems[i] = Picture(entries, {}, {.size = {60, 60}});
         popup.TextRewardItems[i] = countOn(*popup.ImageRewardItems[i]);
     }
-    popup.TextDiscountSaleCoin = CaptionOf(CoinButton(card, "Buy", {{0, -44}, {220, 72}}, {&popup, &PopupSeasonSpinEventBase::OnPressBuyItem}));
+    popup.TextDiscountSaleCoin =
+        CaptionOf(CoinButton(card, "Buy", {{0, -44}, {220, 72}}, {&popup, &PopupSeasonSpinEventBase::OnPressBuyItem}));
 
     GameObject& oldPrice = Node(card, "OldPrice", {{-180, -38}});
     Picture(oldPrice, "Coin", {{-32, 0}, {36, 36}});
@@ -137,7 +146,8 @@ void BuildSeasonRoulette(GameObject& root, const Season& season) {
 
     const Window window = FrameUnderCoinBar(popup, {season.titleKey, {620, 846}});
     popup.objCloseButton = window.close;
-    popup.TextDescription = Label(window.panel, "SEASON_SPIN_EVENT_DESC", {{0, 318}, {520, 52}}, Theme::kBody.Sized(21));
+    popup.TextDescription =
+        Label(window.panel, "SEASON_SPIN_EVENT_DESC", {{0, 318}, {520, 52}}, Theme::kBody.Sized(21));
     BuildSeasonWheel(popup, window.panel, season);
     BuildSeasonSpinButtons(popup, window.panel);
     BuildSeasonPack(popup, window.panel, season.tone);
