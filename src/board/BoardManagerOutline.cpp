@@ -12,7 +12,7 @@ namespace {
 
 using enum BoardOutlineType;
 
-constexpr float kHalfCell = BoardManager::slotoffset / 2;
+constexpr float kToEdge = BoardManager::slotoffset / 2;
 constexpr float kFadeSeconds = 0.42f;
 
 // By the cells around a lattice point: 1 up-left, 2 up-right, 4 down-left, 8 down-right.
@@ -26,10 +26,10 @@ struct FrameSide {
 };
 
 constexpr FrameSide kFrameSides[] = {
-    {SideCheckFill::Left, 0, {-kHalfCell, 0, 0}},
-    {SideCheckFill::Right, 180, {kHalfCell, 0, 0}},
-    {SideCheckFill::Top, 270, {0, kHalfCell, 0}},
-    {SideCheckFill::Bottom, 90, {0, -kHalfCell, 0}},
+    {SideCheckFill::Left, 0, {-kToEdge, 0, 0}},
+    {SideCheckFill::Right, 180, {kToEdge, 0, 0}},
+    {SideCheckFill::Top, 270, {0, kToEdge, 0}},
+    {SideCheckFill::Bottom, 90, {0, -kToEdge, 0}},
 };
 
 constexpr float kCursorWaitSeconds = 0.2f;
@@ -82,7 +82,7 @@ Vec3 BoardManager::OutlinePosition(BoardOutlineType type, int x, int y) const {
         case HB: return from(x, y, -outlineStraightHOffsetX, -outlineStraightHOffsetY);
         case VL: return from(x, y, -outlineStraightVOffsetX, -outlineStraightVOffsetY);
         case VR: return from(x - 1, y, outlineStraightVOffsetX, -outlineStraightVOffsetY);
-        default: return from(x, y, -kHalfCell, -kHalfCell);
+        default: return from(x, y, -kToEdge, -kToEdge);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "editor/MapToolManager.h"
 #include "platform/widgets/events/PointerEvent.h"
 
+#include "editor/EditedBoard.h"
 namespace hm {
 namespace {
 
 constexpr std::array kSubListHeaders{"O8", "O11", "O13", "ImgRail", "ImgTunnel", "ImgRibbon", "ImgYarn"};
 constexpr int kThickRockCandy = 2;
 
-MapBoardData& Board() { return MapData::main->listBoardData; }
 
 // A cell's object is named by its row, "x" and its column.
 std::optional<BoardPosition> CellNamed(std::string_view name) {
@@ -73,18 +73,18 @@ void MapToolManager::Paint(MapToolSlot& slot) {
 void MapToolManager::ToggleCell(MapToolSlot& slot) {
     slot.ChangeNull();
     if (!slot.IsNull()) return;
-    Board().RemoveMovingSlot(slot.boardPosition.x, slot.boardPosition.y);
-    Board().RemoveRotationSlot(slot.boardPosition.x, slot.boardPosition.y);
+    EditedBoard().RemoveMovingSlot(slot.boardPosition.x, slot.boardPosition.y);
+    EditedBoard().RemoveRotationSlot(slot.boardPosition.x, slot.boardPosition.y);
     RedrawSections();
 }
 
 void MapToolManager::PaintSlotKey(MapToolSlot& slot, std::string_view key) {
     const BoardPosition cell = slot.boardPosition;
-    if (key == "J") return Board().jellyTile[cell] ? slot.RemoveJellyTile() : slot.SetJellyTile();
-    if (key == "MK") return Board().milkTile[cell] ? slot.RemoveMilkTile() : slot.SetMilkTile();
+    if (key == "J") return EditedBoard().jellyTile[cell] ? slot.RemoveJellyTile() : slot.SetJellyTile();
+    if (key == "MK") return EditedBoard().milkTile[cell] ? slot.RemoveMilkTile() : slot.SetMilkTile();
     if (key != "B1" && key != "B2") return;
     const int level = key[1] - '0';
-    Board().rockCandyTile[cell] == level ? slot.RemoveRockCandyTile() : slot.SetRockCandyTile(level);
+    EditedBoard().rockCandyTile[cell] == level ? slot.RemoveRockCandyTile() : slot.SetRockCandyTile(level);
 }
 
 void MapToolManager::PaintDirectionKey(MapToolSlot& slot, std::string_view key) {
@@ -116,14 +116,14 @@ void MapToolManager::PaintObstacleKey(MapToolSlot& slot, std::string_view key) {
 
 void MapToolManager::PaintRail(MapToolSlot& slot) {
     const BoardPosition cell = slot.boardPosition;
-    if (!isReadyNextRail && !Board().rail[cell]) {
+    if (!isReadyNextRail && !EditedBoard().rail[cell]) {
         selectedRailPosition = cell;
         return SetRailPending(true);
     }
     if (isReadyNextRail && cell != selectedRailPosition) {
         SlotAt(selectedRailPosition).SetNextRail(cell.x, cell.y);
     } else {
-        Board().RemoveRail(cell.x, cell.y);
+        EditedBoard().RemoveRail(cell.x, cell.y);
     }
     SetRailPending(false);
 }

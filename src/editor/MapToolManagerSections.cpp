@@ -2,10 +2,10 @@
 #include "editor/sections/SectionButtons.h"
 #include "editor/sections/SectionMenus.h"
 
+#include "editor/EditedBoard.h"
 namespace hm {
 namespace {
 
-MapBoardData& Board() { return MapData::main->listBoardData; }
 
 // The buttons stand row by row from (first, first), `columns` to a row.
 template <class B>
@@ -29,7 +29,7 @@ bool MovingSectionFits(const CellArea& area, BoardPosition travel) {
     return AllCellsOf(area, [travel](BoardPosition cell) {
         const auto covers = [cell](const auto& section) { return section.StartArea().Contains(cell.x, cell.y); };
         return BoardPosition(cell.x + travel.x, cell.y + travel.y).IsOnBoard() &&
-               std::ranges::none_of(Board().listMovingSlot, covers);
+               std::ranges::none_of(EditedBoard().listMovingSlot, covers);
     });
 }
 
@@ -38,7 +38,7 @@ bool RotatingSectionFits(const MapToolRotationButton& button, int size) {
     const CellArea area = MapDataRotationSlot(button.IsOnGrid(), button.posX, button.posY, size, true).Area();
     return button.IsOnGrid() == (size % 2 == 0) && area.IsOnBoard() && AllCellsOf(area, [](BoardPosition cell) {
                const auto covers = [cell](const auto& section) { return section.Area().Contains(cell.x, cell.y); };
-               return std::ranges::none_of(Board().listRotationSlot, covers);
+               return std::ranges::none_of(EditedBoard().listRotationSlot, covers);
            });
 }
 
@@ -94,18 +94,18 @@ void MapToolManager::ShowEnableRotationButton() {
 void MapToolManager::OnSelectMovingSlot(MapToolMovingButton& btn) {
     const MapToolMainMenuSlotSubMenuMoving& menu = *slotMovingMenu;
     if (btn.IsSelected()) {
-        Board().RemoveMovingSlot(btn.posX, btn.posY);
+        EditedBoard().RemoveMovingSlot(btn.posX, btn.posY);
     } else {
-        Board().AddMovingSlot(btn.posX, btn.posY, menu.direction, menu.sizeWidth, menu.sizeHeight, menu.movingCount);
+        EditedBoard().AddMovingSlot(btn.posX, btn.posY, menu.direction, menu.sizeWidth, menu.sizeHeight, menu.movingCount);
     }
     RedrawSections();
 }
 
 void MapToolManager::OnSelectRotationSlot(MapToolRotationButton& btn) {
     if (btn.IsSelected()) {
-        Board().RemoveRotationSlot(btn.posX, btn.posY);
+        EditedBoard().RemoveRotationSlot(btn.posX, btn.posY);
     } else {
-        Board().AddRotationSlot(btn.IsOnGrid(), btn.posX, btn.posY, slotRotationMenu->size, slotRotationMenu->isClockwise);
+        EditedBoard().AddRotationSlot(btn.IsOnGrid(), btn.posX, btn.posY, slotRotationMenu->size, slotRotationMenu->isClockwise);
     }
     RedrawSections();
 }
@@ -114,13 +114,13 @@ void MapToolManager::RedrawSections() {
     for (auto* button : GroupMovingPoint->GetAllInChildren<SectionButton>(true)) button->Deselect();
     for (auto* button : GroupRotationPoint->GetAllInChildren<SectionButton>(true)) button->Deselect();
 
-    for (const MapDataMovingSlot& section : Board().listMovingSlot) {
+    for (const MapDataMovingSlot& section : EditedBoard().listMovingSlot) {
         const auto button = dicCellMovingButton.find({section.startX, section.startY});
         const int count = std::abs(section.targetX - section.startX) + std::abs(section.targetY - section.startY);
         if (button == dicCellMovingButton.end() || count == 0) continue;
         button->second->Select(DirectionOf(section), section.width, section.height, count);
     }
-    for (const MapDataRotationSlot& section : Board().listRotationSlot) {
+    for (const MapDataRotationSlot& section : EditedBoard().listRotationSlot) {
         const auto& buttons = section.isGrid ? dicGridRotationButton : dicCellRotationButton;
         const auto button = buttons.find({section.centerX, section.centerY});
         if (button != buttons.end()) button->second->Select(section.size, section.isClockwork);

@@ -8,7 +8,6 @@
 namespace hm {
 namespace {
 
-using enum BoosterType;
 
 int& Held(BoosterType type) { return PlayerDataManager::Instance().BoosterCount[type]; }
 
@@ -19,24 +18,24 @@ TEST(Boosters, EachActsOnEachKindOfTarget) {
         bool isSpent = true;
     };
     const Case cases[] = {
-        {Hammer, "N3", "E N2 N1 N2"},
-        {Hammer, "N3H", "E E E E"},
-        {Hammer, "N3:O1", "N3 N2 N1 N2"},
-        {Hammer, "O2.2", "O2.1 N2 N1 N2"},
-        {Hammer, "O11.1.H1", "O11.1.H1 N2 N1 N2"},
-        {Hammer, "E", "E N2 N1 N2", false},
-        {Hammer, "N0D", "N0D N2 N1 N2", false},
-        {Hammer, "O5", "O5 N2 N1 N2", false},
-        {HVBomb, "N3", "E E E E"},
-        {HVBomb, "E", "E E E E"},
-        {HVBomb, "N0W", "E E E E"},
-        {HVBomb, "N0D", "N0D E E E"},
-        {HVBomb, "O5", "O5 E E E"},
-        {Rainbow, "N3", "E E N1 E"},
-        {Rainbow, "E", "E E N1 E"},
-        {Rainbow, "N0D", "N0D E N1 E"},
-        {Rainbow, "N3:O1", "N3 E N1 E"},
-        {Rainbow, "O2.3", "O2.1 E N1 E"},  // hit by the booster, and again from beside
+        {BoosterType::Hammer, "N3", "E N2 N1 N2"},
+        {BoosterType::Hammer, "N3H", "E E E E"},
+        {BoosterType::Hammer, "N3:O1", "N3 N2 N1 N2"},
+        {BoosterType::Hammer, "O2.2", "O2.1 N2 N1 N2"},
+        {BoosterType::Hammer, "O11.1.H1", "O11.1.H1 N2 N1 N2"},
+        {BoosterType::Hammer, "E", "E N2 N1 N2", false},
+        {BoosterType::Hammer, "N0D", "N0D N2 N1 N2", false},
+        {BoosterType::Hammer, "O5", "O5 N2 N1 N2", false},
+        {BoosterType::HVBomb, "N3", "E E E E"},
+        {BoosterType::HVBomb, "E", "E E E E"},
+        {BoosterType::HVBomb, "N0W", "E E E E"},
+        {BoosterType::HVBomb, "N0D", "N0D E E E"},
+        {BoosterType::HVBomb, "O5", "O5 E E E"},
+        {BoosterType::Rainbow, "N3", "E E N1 E"},
+        {BoosterType::Rainbow, "E", "E E N1 E"},
+        {BoosterType::Rainbow, "N0D", "N0D E N1 E"},
+        {BoosterType::Rainbow, "N3:O1", "N3 E N1 E"},
+        {BoosterType::Rainbow, "O2.3", "O2.1 E N1 E"},  // hit by the booster, and again from beside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("booster {} on {}", int(c.type), c.target));
@@ -53,18 +52,18 @@ TEST(Boosters, EachActsOnEachKindOfTarget) {
 TEST(Boosters, TheRainbowRefusesACellThatAllowsNoCrushAndGoesOnAiming) {
     Level level({"N1 N2 N2 N3"});
     level.SlotAt(0, 0).canBeCrush = false;
-    Held(Rainbow) = 1;
-    level.driver.AimBooster(Rainbow, {0, 0});
+    Held(BoosterType::Rainbow) = 1;
+    level.driver.AimBooster(BoosterType::Rainbow, {0, 0});
     EXPECT_NE(SceneRoot().Find("Eff_Itemuse_fail"), nullptr);
     level.driver.Tap({3, 0});
     level.Settle();
     EXPECT_EQ(level.Rows()[0], "N1 E E E");
-    EXPECT_EQ(Held(Rainbow), 0);
+    EXPECT_EQ(Held(BoosterType::Rainbow), 0);
 }
 
 TEST(Boosters, TheHammerKillsSlimesAndBagsAndMakesABottleSpray) {
     Level level({"O9 0 O6 0 O3.1 0 N2 N3"});
-    for (const int x : {0, 2, 4}) level.UseBooster(Hammer, {x, 0});
+    for (const int x : {0, 2, 4}) level.UseBooster(BoosterType::Hammer, {x, 0});
     EXPECT_FALSE(level.BlockAt(0, 0)->EnableBoosterHammer());
     EXPECT_FALSE(level.BlockAt(2, 0)->EnableBoosterHammer());
     EXPECT_EQ(level.CodeAt(6, 0) + level.CodeAt(7, 0), "N1N1");
@@ -73,16 +72,16 @@ TEST(Boosters, TheHammerKillsSlimesAndBagsAndMakesABottleSpray) {
 TEST(Boosters, ASecondPressOrTheBackKeyCancelsTheAim) {
     for (const bool byKey : {false, true}) {
         Level level({"N1 N2"});
-        Held(Hammer) = 1;
-        level.driver.PressBoosterButton(Hammer);
-        byKey ? level.app.device.TapKey(Key::Escape) : level.driver.PressBoosterButton(Hammer);
+        Held(BoosterType::Hammer) = 1;
+        level.driver.PressBoosterButton(BoosterType::Hammer);
+        byKey ? level.app.device.TapKey(Key::Escape) : level.driver.PressBoosterButton(BoosterType::Hammer);
         level.app.Run(1);
         PopupManager::Instance().CloseAllPopup();
         level.driver.Tap({0, 0});
         level.Settle();
-        EXPECT_EQ(Held(Hammer), 1);
+        EXPECT_EQ(Held(BoosterType::Hammer), 1);
 
-        level.driver.AimBooster(Hammer, {0, 0});
+        level.driver.AimBooster(BoosterType::Hammer, {0, 0});
         level.Settle();
         EXPECT_EQ(level.Rows()[0], "E N2");
     }
@@ -90,8 +89,8 @@ TEST(Boosters, ASecondPressOrTheBackKeyCancelsTheAim) {
 
 TEST(Boosters, WithNoneLeftTheButtonOpensTheShop) {
     Level level({"N1 N2"});
-    Held(HVBomb) = 0;
-    level.driver.PressBoosterButton(HVBomb);
+    Held(BoosterType::HVBomb) = 0;
+    level.driver.PressBoosterButton(BoosterType::HVBomb);
     EXPECT_EQ(PopupManager::Instance().CurrentPopupType, PopupType::PopupBoosterShop);
 }
 
@@ -117,7 +116,7 @@ TEST_F(PreBoosterTest, APressBuysAndChoosesAndTheLevelStartSpendsIt) {
     EXPECT_EQ((std::array{Count(ChipType::HBomb), Count(ChipType::VBomb), Count(ChipType::SimpleBomb)}),
               (std::array{1, 1, 2}));
     EXPECT_EQ(level.CodeAt(5, 0), "N6:O1");
-    EXPECT_EQ(Held(PrePlusMove) + Held(PreHBomb) + Held(PreSimpleBomb), 0);
+    EXPECT_EQ(Held(BoosterType::PrePlusMove) + Held(BoosterType::PreHBomb) + Held(BoosterType::PreSimpleBomb), 0);
 }
 
 TEST_F(PreBoosterTest, ASecondPressKeepsTheBoosterAndTooFewCoinsOpenTheShop) {
@@ -130,7 +129,7 @@ TEST_F(PreBoosterTest, ASecondPressKeepsTheBoosterAndTooFewCoinsOpenTheShop) {
     level.driver.AwaitFirstTurn();
 
     EXPECT_EQ(Count(ChipType::SimpleChip), 6);
-    EXPECT_EQ(Held(PreHBomb), 1);
+    EXPECT_EQ(Held(BoosterType::PreHBomb), 1);
     EXPECT_EQ(player.Coin, 299);
 }
 

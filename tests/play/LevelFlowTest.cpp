@@ -13,7 +13,6 @@
 namespace hm {
 namespace {
 
-using enum PopupType;
 using testing::Contains;
 
 // A level whose first swap collects three red chips, with plain chips to spare that never match.
@@ -47,9 +46,9 @@ protected:
 
     void WinUpToTheClearPopup(int number) {
         PlayTheSwap({.goals = "N1:3", .moves = 1, .number = number});
-        Await(PopupRewardItems);
+        Await(PopupType::PopupRewardItems);
         PressBack();
-        Await(PopupGameClearNew);
+        Await(PopupType::PopupGameClearNew);
     }
 
     static PopupType Top() { return PopupManager::Instance().CurrentPopupType; }
@@ -76,7 +75,7 @@ TEST_F(LevelFlow, AWinTurnsMovesIntoSpecialsAndThenPaysAndAdvances) {
               (std::array{2, 1, 1}));
     EXPECT_EQ(level->Score(), 60 + 3 * 4000 + 4 * 3000);
 
-    Await(PopupRewardItems);
+    Await(PopupType::PopupRewardItems);
     level->game().SkipGameEndBonus();  // too late: it must not pay twice
     EXPECT_EQ(Count(ChipType::HBomb), 0);
     EXPECT_EQ(Player().Coin, coins + 50);
@@ -87,7 +86,7 @@ TEST_F(LevelFlow, AWinTurnsMovesIntoSpecialsAndThenPaysAndAdvances) {
 
 TEST_F(LevelFlow, TheEndBonusEndsWhenMovesAreLeftButNoChipToTurn) {
     PlayTheSwap({.goals = "N1:3", .moves = 25});
-    Await(PopupRewardItems);
+    Await(PopupType::PopupRewardItems);
     EXPECT_EQ(level->game().moveCount, 24 - 9);
 }
 
@@ -98,10 +97,10 @@ TEST_F(LevelFlow, SkippingTheEndBonusPaysForEveryMoveLeftAtTheWin) {
     const int score = level->Score();
     Click(level->app, *CPanelGameUI::Instance().ObjTouchToSkipEndBonusTime);
     EXPECT_EQ(level->Score(), score + 70'000);
-    EXPECT_EQ(Top(), PopupRewardItems);
+    EXPECT_EQ(Top(), PopupType::PopupRewardItems);
 
     PressBack();
-    Await(PopupGameClearNew);
+    Await(PopupType::PopupGameClearNew);
     PressBack();
     AwaitScene(SceneType::Lobby);
     EXPECT_EQ(Player().Coin, coins + 50);
@@ -122,7 +121,7 @@ TEST_F(LevelFlow, NextAsksForARatingAboveLevelThirtyAndLeavesAfterTheLastLevel) 
     WinUpToTheClearPopup(31);
     ServerDataTable::MAX_LEVEL = 40;
     Confirm();
-    EXPECT_EQ(Top(), PopupCommonYesNo);
+    EXPECT_EQ(Top(), PopupType::PopupCommonYesNo);
     EXPECT_EQ(Preferences::GetInt("Rating"), 1);
 
     WinUpToTheClearPopup(31);
@@ -133,7 +132,7 @@ TEST_F(LevelFlow, NextAsksForARatingAboveLevelThirtyAndLeavesAfterTheLastLevel) 
 
 TEST_F(LevelFlow, ALossThatIsAcceptedReturnsToTheLobby) {
     PlayTheSwap({.goals = "N1:4", .moves = 1, .inLobby = [] { Player().PayCount = 1; }});
-    Await(PopupGameOver);
+    Await(PopupType::PopupGameOver);
     EXPECT_EQ(level->game().failReason, GameFailResultReason::MissionFailed);
     PressBack();
     AwaitScene(SceneType::Lobby);
@@ -144,7 +143,7 @@ TEST_F(LevelFlow, ALossThatIsAcceptedReturnsToTheLobby) {
 
 TEST_F(LevelFlow, AContinueGivesFiveMovesAndKeepsScoreAndGoals) {
     PlayTheSwap({.goals = "N1:4", .moves = 1, .inLobby = [] { Player().SetCoin(900); }});
-    Await(PopupGameOver);
+    Await(PopupType::PopupGameOver);
     Confirm();
     level->app.Run(1);
     EXPECT_EQ(Player().Coin, 0);
@@ -152,7 +151,7 @@ TEST_F(LevelFlow, AContinueGivesFiveMovesAndKeepsScoreAndGoals) {
     EXPECT_EQ(level->Needed(CollectBlockType::NormalRed), 1);
 
     for (int turn = 0; turn < 5; ++turn) level->PassTurn();
-    Await(PopupGameOver);
+    Await(PopupType::PopupGameOver);
     EXPECT_EQ(Player().lastLevelStreakFailCount, 2);
 }
 
@@ -169,7 +168,7 @@ TEST_F(LevelFlow, ARunOfFailuresOnTheFrontierLevelEarnsHelp) {
         };
         Enter({.moves = 1, .inLobby = setProfile});
         level->PassTurn();
-        Await(PopupGameOver);
+        Await(PopupType::PopupGameOver);
         EXPECT_EQ(Count(ChipType::SimpleBomb), c.areaBombs);
         EXPECT_EQ(Count(ChipType::HBomb) + Count(ChipType::VBomb), c.lineBombs);
         EXPECT_EQ(Count(ChipType::RainbowBomb), c.rainbows);
@@ -192,11 +191,11 @@ TEST_F(LevelFlow, QuittingInMidTurnCountsAsAFailureAndTheNextLevelStartsClean) {
 
 TEST_F(LevelFlow, TheTutorialPageOpensOnlyAtALevelsFirstStart) {
     Enter({.tutorial = true, .inLobby = [] { ServerDataTable::Instance().TutorialOpenLevel[0] = 1; }});
-    EXPECT_EQ(Top(), PopupLiteTutorial);
+    EXPECT_EQ(Top(), PopupType::PopupLiteTutorial);
     level->game().OnEventGameRetry();
     AwaitScene(SceneType::Game);
     level->app.Run(6);
-    EXPECT_EQ(Top(), PopupNone);
+    EXPECT_EQ(Top(), PopupType::PopupNone);
 }
 
 TEST_F(LevelFlow, OnlyATurnThatEndsOnFiveMovesShowsTheWarning) {

@@ -9,13 +9,13 @@
 namespace hm {
 namespace {
 
-constexpr float kMakeSeconds = 0.58f;
+constexpr float kCandyMakeSeconds = 0.58f;
 
 }  // namespace
 
 void CandyChip::ShowCreateEffect() {
     PlayMakeEffect(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::SmallCandyMake),
-                   GameMain::BlockDropDelayTime, kMakeSeconds);
+                   GameMain::BlockDropDelayTime, kCandyMakeSeconds);
 }
 
 void CandyChip::CrushCandyChip() {

@@ -11,7 +11,7 @@
 namespace hm {
 namespace {
 
-constexpr float kMakeSeconds = 0.5f;
+constexpr float kLineMakeSeconds = 0.5f;
 constexpr float kBeamSeconds = 1.2f;
 constexpr float kWindUpSeconds = 0.2f;
 constexpr float kStepSeconds = 0.04f;
@@ -40,7 +40,7 @@ struct SweepFront {
 void LineBomb::ShowCreateEffect() {
     PlayMakeEffect(IsHorizontal() ? SpawnStringBlock::GetSpawnBlockObjectHBombMake(id)
                                   : SpawnStringBlock::GetSpawnBlockObjectVBombMake(id),
-                   GameMain::BlockDropDelayTime, kMakeSeconds);
+                   GameMain::BlockDropDelayTime, kLineMakeSeconds);
 }
 
 Routine LineBomb::DestroyChipFunction() {

@@ -6,13 +6,13 @@
 namespace hm {
 namespace {
 
-constexpr float kMakeSeconds = 0.7f;
+constexpr float kRainbowMakeSeconds = 0.7f;
 
 }  // namespace
 
 void RainbowBomb::ShowCreateEffect() {
     PlayMakeEffect(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowBombMake),
-                   GameMain::BlockDropDelayTime, kMakeSeconds);
+                   GameMain::BlockDropDelayTime, kRainbowMakeSeconds);
 }
 
 void RainbowBomb::PlayIdleAnimation(IdleAnimationType, AnimationProperty& prop) {

@@ -10,7 +10,7 @@
 namespace hm {
 namespace {
 
-constexpr float kMakeSeconds = 0.5f;
+constexpr float kBombMakeSeconds = 0.5f;
 constexpr float kBlastSeconds = 1;
 
 // A ray of the blast. Jelly spreads outwards along it.
@@ -31,7 +31,7 @@ Side SimpleBomb::FindRollingDirection(int x, int y) {
 }
 
 void SimpleBomb::ShowCreateEffect() {
-    PlayMakeEffect(SpawnStringBlock::GetSpawnBlockObjectBombMake(id), 0, kMakeSeconds);
+    PlayMakeEffect(SpawnStringBlock::GetSpawnBlockObjectBombMake(id), 0, kBombMakeSeconds);
 }
 
 Routine SimpleBomb::DestroyChipFunction() {

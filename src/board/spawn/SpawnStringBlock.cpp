@@ -11,9 +11,9 @@
 namespace hm {
 namespace {
 
+constexpr auto kBlockNames = [] {
 using enum SpawnStringBlockType;
-
-constexpr auto kNames = NameTable<SpawnStringBlockType>()
+return NameTable<SpawnStringBlockType>()
     .From(SimpleBlockRed, {"EffSimpleR", "EffSimpleO", "EffSimpleY", "EffSimpleG", "EffSimpleB", "EffSimpleP"})
     .From(BombRed, {"EffBombR", "EffBombO", "EffBombY", "EffBombG", "EffBombB", "EffBombP"})
     .From(HBombRed, {"EffHBombR", "EffHBombO", "EffHBombY", "EffHBombG", "EffHBombB", "EffHBombP"})
@@ -27,18 +27,19 @@ constexpr auto kNames = NameTable<SpawnStringBlockType>()
     .From(RainbowBombMake, {"EffRainbowMake"})
     .From(RainbowRainbowMixMake, {"EffRainbowRainbowMixMake"})
     .From(NumberChocolate, {"NumberChocolate"});
+}();
 
-PerLaunch<std::map<SpawnStringBlockType, std::string>> supplied;
+PerLaunch<std::map<SpawnStringBlockType, std::string>> suppliedBlocks;
 
 }  // namespace
 
 std::string_view SpawnStringBlock::Get(Type type) {
-    if (!kNames[type].empty()) return kNames[type];
-    const auto found = supplied->find(type);
-    return found == supplied->end() ? std::string_view() : found->second;
+    if (!kBlockNames[type].empty()) return kBlockNames[type];
+    const auto found = suppliedBlocks->find(type);
+    return found == suppliedBlocks->end() ? std::string_view() : found->second;
 }
 
-void SpawnStringBlock::Supply(Type type, std::string_view name) { (*supplied)[type] = name; }
+void SpawnStringBlock::Supply(Type type, std::string_view name) { (*suppliedBlocks)[type] = name; }
 
 GameObject* SpawnStringBlock::GetSpawnBlockObject(Type type) { return BlocksPool().Spawn(Get(type)); }
 

@@ -11,10 +11,9 @@
 namespace hm {
 namespace {
 
+constexpr auto kEffectNames = [] {
 using enum SpawnStringEffectType;
-
-constexpr auto kNames =
-    NameTable<SpawnStringEffectType>()
+return NameTable<SpawnStringEffectType>()
         .From(SimpleChipCrushRed, {"EffSimpleRemoveR", "EffSimpleRemoveO", "EffSimpleRemoveY", "EffSimpleRemoveG",
                                    "EffSimpleRemoveB", "EffSimpleRemoveP"})
         .From(BombCrushRed, {"EffBombRemoveR", "EffBombRemoveO", "EffBombRemoveY", "EffBombRemoveG", "EffBombRemoveB",
@@ -44,17 +43,18 @@ constexpr auto kNames =
         .From(SuccessBuyBoosterHVBomb, {"Eff_Success_Buy_H_Bomb", "Eff_Success_Buy_V_Bomb"})
         .From(TextEffectAddStuffs, {"Eff_text_add_stuffs", "Eff_move_booster"})
         .From(RainbowIdleAnimation, {"Eff_Rainbow_idle"});
+}();
 
-PerLaunch<std::map<SpawnStringEffectType, std::string>> supplied;
+PerLaunch<std::map<SpawnStringEffectType, std::string>> suppliedEffects;
 
 }  // namespace
 
 std::string_view SpawnStringEffect::Get(Type type) {
-    const auto found = supplied->find(type);
-    return found == supplied->end() ? kNames[type] : found->second;
+    const auto found = suppliedEffects->find(type);
+    return found == suppliedEffects->end() ? kEffectNames[type] : found->second;
 }
 
-void SpawnStringEffect::Supply(Type type, std::string_view name) { (*supplied)[type] = name; }
+void SpawnStringEffect::Supply(Type type, std::string_view name) { (*suppliedEffects)[type] = name; }
 
 GameObject* SpawnStringEffect::GetSpawnEffectObject(Type type) { return GameEffectPool().Spawn(Get(type)); }
 

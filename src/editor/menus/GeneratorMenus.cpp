@@ -1,5 +1,6 @@
 #include "editor/menus/GeneratorMenus.h"
 
+#include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
@@ -12,7 +13,6 @@
 namespace hm {
 namespace {
 
-MapBoardData& Board() { return MapData::main->listBoardData; }
 MapToolManager& Manager() { return MapToolManager::Instance(); }
 
 }  // namespace
@@ -50,8 +50,8 @@ void GeneratorDropList::SetFrameColor(int index, Color color) {
 }
 
 void MapToolGeneratorMenu::RefreshFromMapData(int slotX, int slotY, int generatorIndex) {
-    const auto found = Board().dicGeneratorDropBlock.find({slotX, slotY});
-    if (found == Board().dicGeneratorDropBlock.end()) return;
+    const auto found = EditedBoard().dicGeneratorDropBlock.find({slotX, slotY});
+    if (found == EditedBoard().dicGeneratorDropBlock.end()) return;
     for (int i = 0; const MapDataDropBlock& entry : found->second.dropBlocks) {
         const BlockSprite* picture = Manager().GetBlockSprite(entry.chipType, entry.chipColor);
         RowAt<GeneratorDropList>(generatorIndex)
@@ -79,9 +79,9 @@ void MapToolGeneratorMenu::SetSelectedEntry(std::string_view code) {
 
     const BoardPosition cell = slot->boardPosition;
     if (code == GeneratorDropList::kRandomCode) {
-        Board().dicGeneratorDropBlock.at(cell).dropBlocks.at(std::size_t(SelectedGeneratorDropListIndex)) = {};
+        EditedBoard().dicGeneratorDropBlock.at(cell).dropBlocks.at(std::size_t(SelectedGeneratorDropListIndex)) = {};
     } else {
-        Board().SetGeneratorDropBlock(cell, SelectedGeneratorDropListIndex, code);
+        EditedBoard().SetGeneratorDropBlock(cell, SelectedGeneratorDropListIndex, code);
     }
     RefreshFromMapData(cell.x, cell.y, number - 1);
 }
@@ -141,8 +141,8 @@ void GeneratorSpecialDropList::RefreshTotalProb() {
 }
 
 void MapToolGeneratorSpecialMenu::RefreshFromMapData(int slotX, int slotY, int generatorIndex) {
-    const auto found = Board().dicGeneratorSpecialDropBlock.find({slotX, slotY});
-    if (found == Board().dicGeneratorSpecialDropBlock.end()) return;
+    const auto found = EditedBoard().dicGeneratorSpecialDropBlock.find({slotX, slotY});
+    if (found == EditedBoard().dicGeneratorSpecialDropBlock.end()) return;
     for (std::size_t i = 0; i < blockListNames.size(); ++i) {
         RowAt<GeneratorSpecialDropList>(generatorIndex).SetBlock(blockListNames[i], found->second.dropBlocks[i].prob);
     }
@@ -152,7 +152,7 @@ void MapToolGeneratorSpecialMenu::SetProb(int generatorIndex, std::string_view b
     const int index = GetGeneratorSpecialBlockIndex(blockName);
     const MapToolSlot* slot = Manager().GetSlotFromGeneratorSpecialNo(generatorIndex);
     if (index < 0 || !slot) return;
-    if (prob) Board().SetGeneratorSpecialDropBlock(slot->boardPosition, index, blockName, std::max(0, *prob));
+    if (prob) EditedBoard().SetGeneratorSpecialDropBlock(slot->boardPosition, index, blockName, std::max(0, *prob));
     RefreshFromMapData(slot->boardPosition.x, slot->boardPosition.y, generatorIndex - 1);
 }
 

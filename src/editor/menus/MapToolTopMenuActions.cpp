@@ -13,7 +13,6 @@
 namespace hm {
 namespace {
 
-constexpr int kLevelsPerEpisode = MapData::LEVEL_NORMAL_COUNT_PER_EPISODE;
 
 void Ask(std::string_view title, std::string_view question, Action onYes) {
     PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
@@ -63,9 +62,9 @@ void MapToolTopMenu::OnPressNewEpisodeYes() {
 }
 
 void MapToolTopMenu::SendNewEpisode() {
-    const int first = *MapData::MaxEpisode * kLevelsPerEpisode + 1;
+    const int first = *MapData::MaxEpisode * MapData::LEVEL_NORMAL_COUNT_PER_EPISODE + 1;
     while (MapData::dicServerGameData->contains(first + newEpisodeSubLevelIndex)) ++newEpisodeSubLevelIndex;
-    if (newEpisodeSubLevelIndex >= kLevelsPerEpisode) {
+    if (newEpisodeSubLevelIndex >= MapData::LEVEL_NORMAL_COUNT_PER_EPISODE) {
         MapToolManager::Instance().SetMessageLog(fmt::format("Episode {} added.", *MapData::MaxEpisode + 1));
         return MapToolManager::Instance().WaitLoadData({this, &MapToolTopMenu::RestoreEdits});
     }

@@ -14,7 +14,7 @@
 namespace hm {
 namespace {
 
-using Effect = SpawnStringGamePlayingType;
+using CrowEffect = SpawnStringGamePlayingType;
 
 constexpr float kHitSeconds = 0.583f;
 constexpr float kFlightDelay = 0.1f;
@@ -23,7 +23,7 @@ constexpr Vec3 kEscape{-BoardManager::slotoffset, BoardManager::slotoffset, 0};
 constexpr float kCastSeconds = 1.117f;
 constexpr float kSpellSeconds = 0.667f;
 
-GameObject* ShowCrowEffect(Effect type, Vec3 position, float seconds) {
+GameObject* ShowCrowEffect(CrowEffect type, Vec3 position, float seconds) {
     return ShowEffect(SpawnStringGamePlaying::GetSpawnObject(type), position, seconds, GamePlayingPool());
 }
 
@@ -47,8 +47,8 @@ void FlyOff(GameObject& bird) {
 }  // namespace
 
 Crow::Crow()
-    : Crow({IBlockType::Crow, CollectBlockType::Crow, IdleAnimationType::Crow, Effect::CrowMove, Effect::CrowBeAttacked,
-            Effect::CrowRemove, 0.9f, 0.0833f}) {}
+    : Crow({IBlockType::Crow, CollectBlockType::Crow, IdleAnimationType::Crow, CrowEffect::CrowMove, CrowEffect::CrowBeAttacked,
+            CrowEffect::CrowRemove, 0.9f, 0.0833f}) {}
 
 Crow::Crow(const Breed& breed) : StandingBlock(breed.kind, {.hammer = true, .lineCross = true}), breed_(breed) {}
 
@@ -145,8 +145,8 @@ void Crow::ShowBody(bool shown) const { ObjHide->SetActive(shown); }
 Vec3 Crow::Facing(float scale) const { return {dir == Side::Right ? -scale : scale, scale, scale}; }
 
 MagicalCrow::MagicalCrow()
-    : Crow({IBlockType::MagicalCrow, CollectBlockType::MagicalCrow, IdleAnimationType::MagicalCrow, Effect::MagicalCrowMove,
-            Effect::MagicalCrowBeAttacked, Effect::MagicalCrowRemove, 0.8f, 0}) {}
+    : Crow({IBlockType::MagicalCrow, CollectBlockType::MagicalCrow, IdleAnimationType::MagicalCrow, CrowEffect::MagicalCrowMove,
+            CrowEffect::MagicalCrowBeAttacked, CrowEffect::MagicalCrowRemove, 0.8f, 0}) {}
 
 // The plain crows' turn finds the magical ones too.
 void MagicalCrow::PlayIdleAnimation(IdleAnimationType type, AnimationProperty& prop) {
@@ -176,13 +176,13 @@ Routine MagicalCrow::Eat(Ref<Slot> target) {
     ++GameMain::main->magicalCrowHitCount;
     prey->targetAttakMagicCrow = this;
     ShowBody(false);
-    GameObject* cast = ShowCrowEffect(Effect::MagicalCrowAttack, Position(), kCastSeconds);
+    GameObject* cast = ShowCrowEffect(CrowEffect::MagicalCrowAttack, Position(), kCastSeconds);
     if (cast) cast->transform().SetLocalScale(Facing(breed_.bodyScale));
 
     co_await Seconds(0.26f);
     SoundSFX::PlayCap(SFXIndex::CrowBoomBlock);
     co_await Seconds(0.34f);
-    ShowCrowEffect(Effect::MagicalCrowAttackedBlock, prey->transform().Position(), kSpellSeconds);
+    ShowCrowEffect(CrowEffect::MagicalCrowAttackedBlock, prey->transform().Position(), kSpellSeconds);
     co_await Seconds(0.1f);
     if (prey->targetAttakMagicCrow == this && prey->GetSlot()) prey->HideChip(true);
     co_await Seconds(0.4f);

@@ -14,7 +14,7 @@ namespace {
 
 using Effect = SpawnStringEffectType;
 
-constexpr float kWindUpSeconds = 0.5f;
+constexpr float kBreedWindUpSeconds = 0.5f;
 constexpr float kGrowSoundDelay = 0.3f;
 constexpr float kGrowSeconds = 0.667f;
 constexpr float kGrowEffectSeconds = 0.833f;
@@ -69,7 +69,7 @@ Routine GreenSlimeParent::DoBreeding() {
     if (!availableSlot.empty()) {
         const Ref<Slot> target = availableSlot.front();
         StartRoutine(ShowParentBreedingEffect());
-        co_await Seconds(kWindUpSeconds);
+        co_await Seconds(kBreedWindUpSeconds);
         SoundSFX::PlayCapDelay(*this, kGrowSoundDelay, SFXIndex::GreenSlimeMake);
         co_await GrowTowards(target);
         MakeChild(*target);

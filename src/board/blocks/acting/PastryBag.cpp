@@ -19,7 +19,7 @@ using Effect = SpawnStringEffectType;
 
 constexpr float kThrowEffectSeconds = 1.667f;
 constexpr float kThrowSoundDelay = 0.416f;
-constexpr float kWindUpSeconds = 0.567f;
+constexpr float kShotWindUpSeconds = 0.567f;
 constexpr float kFlightSeconds = 1.08f;
 constexpr float kSettleSeconds = 0.02f;
 
@@ -96,7 +96,7 @@ Routine PastryBag::DoShotChocolate() {
     SetPose(kActing);
     ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::PastryBagAction), Position() + effectPosOffset, kThrowEffectSeconds);
     SoundSFX::PlayCapDelay(*this, kThrowSoundDelay, SFXIndex::PastryBagAction);
-    co_await Seconds(kWindUpSeconds);
+    co_await Seconds(kShotWindUpSeconds);
 
     StartRoutine(ThrowChocolateDrop(landing));
     co_await Seconds(kFlightSeconds);
