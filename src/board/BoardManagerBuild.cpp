@@ -41,7 +41,8 @@ Vec3 CentringOffset(const MapBoardData& data) {
     }
     const auto occupied = [](int cells) { return cells > 0; };
     const auto emptyLeft = std::ranges::find_if(cellsInColumn, occupied) - cellsInColumn.begin();
-    const auto emptyRight = std::find_if(cellsInColumn.rbegin(), cellsInColumn.rend(), occupied) - cellsInColumn.rbegin();
+    const auto emptyRight =
+        std::find_if(cellsInColumn.rbegin(), cellsInColumn.rend(), occupied) - cellsInColumn.rbegin();
 
     const float x = (emptyRight - emptyLeft) % 2 == 0 ? 0 : emptyRight < emptyLeft ? -kHalfCell : kHalfCell;
     return {x, kHalfCell * static_cast<float>(kBoardHeight - std::ranges::max(cellsInColumn) - 2 * lowestRow), 0};
@@ -213,10 +214,12 @@ void BoardManager::GenerateChips() {
     });
 }
 
+// A special under a block that keeps no chip could never be fired, and the end bonus would try for ever.
 void BoardManager::GeneratePowerups() {
     ForEachSlot(*this, [this](Slot& cell) {
         const Powerup powerup = boardData->powerUps(cell.x, cell.y);
-        if (powerup != Powerup::None) AddPowerup(cell.x, cell.y, powerup);
+        const bool takesChip = !cell.block || MapData::IsBlockTypeIncludingChip(cell.block->blockType);
+        if (powerup != Powerup::None && takesChip) AddPowerup(cell.x, cell.y, powerup);
     });
 }
 

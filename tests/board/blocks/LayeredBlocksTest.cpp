@@ -63,12 +63,13 @@ TEST(BlockCatalogue, EveryKindWithAPlacementStandsAsThatKind) {
 }
 
 TEST(BlockCatalogue, InertBlocksOutlastHitsAndTheHammer) {
-    Level level({"O5:B2 O10 O12 O13.1:2"}, {.goals = "O5:1"});
+    Level level({"O5:B2 N1H:O10 O12 O13.1:2"}, {.goals = "O5:1"});
     for (int x = 0; x < 4; ++x) level.Crush(x, 0);
     level.UseBooster(BoosterType::Hammer, {1, 0});
     EXPECT_EQ(level.Rows(), Drawing{"O5 O10 O12 O13.1"});
     EXPECT_EQ(level.board().remainRescueFriendInBoard, 1);
     EXPECT_FALSE(level.SlotAt(0, 0).IsExistRockCandy());
+    EXPECT_FALSE(level.ChipAt(1, 0)) << "no special is buried where nothing could fire it";
 }
 
 TEST(Crunky, LosesOneLayerToAMatchHoweverManyCellsTouchIt) {

@@ -33,8 +33,8 @@ bool IsFreeAndNoPrey(const Chip& chip) { return IsFree(chip) && !chip.targetAtta
 
 // A number chocolate is spared with the plain chips: were it eaten, the next number would never open.
 bool IsPrey(const Chip& chip) {
-    return !chip.targetAttakMagicCrow && chip.chipType != ChipType::SimpleChip && chip.chipType != ChipType::BringDown &&
-           chip.chipType != ChipType::NumberChocolate;
+    return !chip.targetAttakMagicCrow && chip.chipType != ChipType::SimpleChip &&
+           chip.chipType != ChipType::BringDown && chip.chipType != ChipType::NumberChocolate;
 }
 
 // For a bird that no goal wants any more.
@@ -47,8 +47,8 @@ void FlyOff(GameObject& bird) {
 }  // namespace
 
 Crow::Crow()
-    : Crow({IBlockType::Crow, CollectBlockType::Crow, IdleAnimationType::Crow, CrowEffect::CrowMove, CrowEffect::CrowBeAttacked,
-            CrowEffect::CrowRemove, 0.9f, 0.0833f}) {}
+    : Crow({IBlockType::Crow, CollectBlockType::Crow, IdleAnimationType::Crow, CrowEffect::CrowMove,
+            CrowEffect::CrowBeAttacked, CrowEffect::CrowRemove, 0.9f, 0.0833f}) {}
 
 Crow::Crow(const Breed& breed) : StandingBlock(breed.kind, {.hammer = true, .lineCross = true}), breed_(breed) {}
 
@@ -124,12 +124,13 @@ void Crow::ShowHop(Vec3 target) const {
     GameObject* bird = ShowCrowEffect(breed_.hopEffect, Position(), GameMain::CrowMovingTime);
     if (!bird) return;
     bird->transform().SetLocalScale(Facing(1));
-    Tweens::Move(*bird, target, GameMain::CrowMovingTime - breed_.takeOffDelay).SetDelay(breed_.takeOffDelay).SetEase(Ease::Linear);
+    Tweens::Move(*bird, target, GameMain::CrowMovingTime - breed_.takeOffDelay)
+        .SetDelay(breed_.takeOffDelay)
+        .SetEase(Ease::Linear);
 }
 
 void Crow::ChangePlacesWith(Slot& target, Chip& chip) {
     Slot& home = *slot;
-    if (Chip* stowaway = home.GetChip()) stowaway->ReturnToPool();
     home.SetBlock(nullptr);
     home.SetChip(&chip);
     home.gravity = std::exchange(target.gravity, false);
@@ -145,8 +146,8 @@ void Crow::ShowBody(bool shown) const { ObjHide->SetActive(shown); }
 Vec3 Crow::Facing(float scale) const { return {dir == Side::Right ? -scale : scale, scale, scale}; }
 
 MagicalCrow::MagicalCrow()
-    : Crow({IBlockType::MagicalCrow, CollectBlockType::MagicalCrow, IdleAnimationType::MagicalCrow, CrowEffect::MagicalCrowMove,
-            CrowEffect::MagicalCrowBeAttacked, CrowEffect::MagicalCrowRemove, 0.8f, 0}) {}
+    : Crow({IBlockType::MagicalCrow, CollectBlockType::MagicalCrow, IdleAnimationType::MagicalCrow,
+            CrowEffect::MagicalCrowMove, CrowEffect::MagicalCrowBeAttacked, CrowEffect::MagicalCrowRemove, 0.8f, 0}) {}
 
 // The plain crows' turn finds the magical ones too.
 void MagicalCrow::PlayIdleAnimation(IdleAnimationType type, AnimationProperty& prop) {

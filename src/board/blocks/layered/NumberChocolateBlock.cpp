@@ -21,12 +21,12 @@ void NumberChocolateBlock::Initialize(int id, int order) {
 
 void NumberChocolateBlock::ActiveNumberChocolate(int order) {
     if (order != inOrder || destroying) return;
-    GameObject* object = PlaceAt(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::NumberChocolate), Position());
+    GameObject* object =
+        PlaceAt(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::NumberChocolate), Position());
     if (!object) return;
     object->name = fmt::format("NumberChocolate_{}x{}", slot->x, slot->y);
     const Ref<NumberChocolateChip> chip = object->Get<NumberChocolateChip>();
     chip->Initialize(colorID, order);
-    if (Chip* stowaway = slot->GetChip()) stowaway->ReturnToPool();
     slot->SetChip(chip.get());
     ShowCrushEffect();
     Remove();
