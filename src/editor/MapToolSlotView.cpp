@@ -58,6 +58,13 @@ Text& LabelOn(GameObject& picture, const std::string& labelTemplate, Vec2 positi
     return *picture.Child(0).Get<Text>();
 }
 
+// A number chocolate has a sprite for each digit, whose name ends in it.
+void ShowDigit(Image& chocolate, int number) {
+    std::string name = chocolate.sprite.Name();
+    name.back() = char('0' + std::clamp(number, 1, 9));
+    chocolate.sprite = name;
+}
+
 }  // namespace
 
 struct MapToolSlot::Layer {
@@ -162,6 +169,7 @@ void MapToolSlot::RedrawLabels() {
     if (objObstacle && MapData::IsNumberChocolate(board.blocks[boardPosition])) {
         Text& label = LabelOn(*objObstacle, manager_->TemplateGeneratorIndex, kNumberChocolateLabel);
         label.text = std::to_string(NumberChocolateIndex());
+        ShowDigit(*objObstacle->Get<Image>(), NumberChocolateIndex());
     }
 
     const auto link = board.dicRailNextPosition.find(boardPosition);

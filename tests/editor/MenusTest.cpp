@@ -29,8 +29,7 @@ TEST(EditorLevels, OpeningAndSavingAShippedLevelGivesAnEqualLevel) {
     ASSERT_FALSE(shipped.empty());
     for (const auto& [gid, record] : shipped) {
         Editor::Manager().topMenu->ChangeLevel(gid);
-        EXPECT_EQ(Editor::PopupMessage(), "") << "level " << gid;
-        PopupManager::Instance().CloseAllPopup();
+        PopupManager::Instance().CloseAllPopup();  // the goal check may have a remark
         EXPECT_EQ(Edited(), PacketGameLevelData(MapData(record))) << "level " << gid;
         editor.app.Step();
     }

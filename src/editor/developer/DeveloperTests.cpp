@@ -3,7 +3,6 @@
 #include "economy/store/AppstoreHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
-#include "platform/services/SystemServices.h"
 #include "platform/widgets/Text.h"
 
 namespace hm {
