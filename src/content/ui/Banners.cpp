@@ -40,16 +40,16 @@ void BuildUpdateBanner(GameObject& root) {
 
 }  // namespace
 
-// The words show until the picture covers them.
+// The words show until the picture, of 560 x 84, covers them.
 GameObject& BuildPromotionBanner(GameObject& canvas) {
-    constexpr Vec2 kSize{612, 116};
-    GameObject& place = Node(canvas, "Promotion", {{0, -368}, kSize, Anchor::Top});
+    constexpr Vec2 kSize{612, 132};
+    GameObject& place = Node(canvas, "Promotion", {{0, -364}, kSize, Anchor::Top});
     auto& view = place.Add<LuCrossPromotionImage>();
     Image& card = Panel(place, "Card", {.size = kSize});
     Clickable(card, {&view, &LuCrossPromotionImage::OnPressDownloadButton});
-    Label(card.gameObject(), "LOBBY_MORE_GAMES", {{0, 2}, {540, 60}}, Theme::kHeading);
+    Label(card.gameObject(), "LOBBY_MORE_GAMES", {{0, 4}, {540, 60}}, Theme::kHeading);
 
-    Image& picture = Fill(card.gameObject(), "Picture", {14, 12, 14, 16}).Add<Image>();
+    Image& picture = Fill(card.gameObject(), "Picture", {26, 20, 26, 28}).Add<Image>();
     picture.SetEnabled(false);
     view.TargetObject = card.gameObject();
     view.TargetImage = picture;

@@ -19,7 +19,7 @@ namespace {
 constexpr float kCameraDepth = 1000;
 constexpr Vec2 kLargestText{520, 64};
 constexpr Vec2 kPadding{64, 32};
-constexpr float kHeightOnScreen = 110;
+constexpr float kHeightOnScreen = 160;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kShowSeconds = 2;
 constexpr float kTexelsPerPixel = 2;
