@@ -11,6 +11,7 @@
 #include "editor/GeneratorNumbers.h"
 #include "editor/MapToolSlot.h"
 #include "frame/MonoSingleton.h"
+#include "frame/settings/GlobalSetting.h"
 #include "level/MapData.h"
 
 namespace hm {
@@ -34,6 +35,7 @@ class MapToolManager final : public MonoSingleton<MapToolManager> {
 public:
     static constexpr int BOARD_MAX_ROW = MapData::MaxHeight;
     static constexpr int BOARD_MAX_COL = MapData::MaxWidth;
+    static constexpr PerLaunch<bool>& IsMapTool = GlobalSetting::IsMapTool;
 
     // --- The level as a whole (MapToolManager.cpp) ---
 

@@ -20,7 +20,8 @@
 namespace hm {
 namespace {
 
-constexpr int kFramesOfRest = 4;  // a frame or two can pass between one thing's end and the next one's start
+constexpr int kFramesOfRest = 4;          // a frame or two can pass between one thing's end and the next one's start
+constexpr int kFramesToOfferTheSpin = 3;  // entering a level closes the daily spin, but only once it has opened
 constexpr int kFramesToTakeAim = 10;
 constexpr double kGraceSeconds = 3;  // for a timed pause or an effect that outlasts the turn
 
@@ -58,6 +59,7 @@ void LevelDriver::Boot() {
     RegisterContent();
     Scenes::Load(kBootScene);
     RunUntil([] { return IsShown(SceneType::Lobby); }, "the lobby");
+    Step(kFramesToOfferTheSpin);
 }
 
 void LevelDriver::Enter(int level, const Edit& edit) {
