@@ -18,6 +18,7 @@
 #include "board/cells/Slot.h"
 #include "editor/Editor.h"
 #include "frame/SceneControlManager.h"
+#include "frame/scenes/SceneLobby.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "play/GameMain.h"
@@ -223,6 +224,7 @@ TEST(EditorEndToEnd, ALevelPaintedWithTheMouseIsTestPlayedSavedAndPlayedInTheGam
 
     TestApp game([&](HeadlessDevice& device) { device.storage.files[database.filename()] = ReadFile(database); });
     fs::remove_all(folder);
+    SceneLobby::firstLobby = false;  // no daily wheel
     LevelDriver player(game.device);
     player.Boot();
     ASSERT_EQ(MapData::dicServerGameData->at(1), painted);
