@@ -12,7 +12,7 @@ using namespace Ui;
 using Boxes = PopupBonusLevelClearReward;
 
 constexpr const char* kRewardTemplate = "BonusBoxReward";
-constexpr std::array<Vec2, Boxes::kBoxCount> kPlaces{{{-138, -74}, {0, 186}, {138, -74}}};
+constexpr std::array<Vec2, Boxes::kBoxCount> kPlaces{{{-134, -76}, {0, 160}, {134, -76}}};
 constexpr std::array kWrappings{"Mint", "Berry", "Sky"};
 
 // The box rattles, and throws its lid off just as the reward appears.
@@ -31,7 +31,7 @@ GameObject& BuildOpening(GameObject& panel, std::size_t index) {
     Picture(box, fmt::format("BoxLid{}", kWrappings[index])).gameObject().Add<TweenAnimation>([](GameObject& lid) {
         return Tweens::Sequence(lid)
             .AppendInterval(kRattleSeconds)
-            .Append(Tweens::LocalMove(lid, {36, 70, 0}, kLidSeconds))
+            .Append(Tweens::LocalMove(lid, {44, 44, 0}, kLidSeconds))
             .Join(Tweens::RotateBy(lid, -30, kLidSeconds));
     });
     return opening;
@@ -46,7 +46,7 @@ Text& BuildPriceTag(GameObject& panel, Vec2 at, Action onClick) {
 
 void BuildBox(Boxes& popup, GameObject& panel, std::size_t index) {
     const Vec2 at = kPlaces[index];
-    popup.EnhancedEffect[index] = Sunburst(panel, {at, {270, 270}}, Color::Hex(0xffb62e)).gameObject();
+    popup.EnhancedEffect[index] = Sunburst(panel, {at, {250, 250}}).gameObject();
     Image& picture = Picture(panel, fmt::format("BoxClosed{}", kWrappings[index]), {at});
     GameObject& box = picture.gameObject();
     box.name = std::to_string(index);
@@ -55,19 +55,23 @@ void BuildBox(Boxes& popup, GameObject& panel, std::size_t index) {
     popup.ListTweenObjects.emplace_back(box);
     popup.ObjRewardBox[index] = box;
     popup.ObjRewardBoxOpenAnimation[index] = BuildOpening(panel, index);
-    popup.TextPriceCoin[index] = BuildPriceTag(panel, at - Vec2(0, 122), open);
+    popup.TextPriceCoin[index] = BuildPriceTag(panel, at - Vec2(0, 124), open);
 }
 
 void BuildBoxes(GameObject& root) {
     auto& popup = root.Add<Boxes>();
     const Window window = FrameUnderCoinBar(popup, {"BONUS_BOX_TITLE", {610, 830}});
     Label(window.panel, "BONUS_BOX_DESC", {{0, 306}, {510, 56}}, Theme::kBody.Sized(23));
+    Panel(window.panel, "TrayPurple", {{0, 6}, {530, 540}});
+    for (const Vec2& at : kPlaces) Picture(window.panel, "Doily", {at - Vec2(0, 66)});
     for (std::size_t i = 0; i < Boxes::kBoxCount; ++i) BuildBox(popup, window.panel, i);
 
-    Button& all = TextButton(window.panel, "OpenAll", {"BONUS_BOX_OPEN_ALL", Tone::Orange}, {{0, 112}, {380, 88}, Anchor::Bottom}, {&popup, &Boxes::OnOpenAll});
+    Button& all = TextButton(window.panel, "OpenAll", {"BONUS_BOX_OPEN_ALL", Tone::Orange},
+                             {{0, 104}, {380, 88}, Anchor::Bottom}, {&popup, &Boxes::OnOpenAll});
     CaptionOf(all).rectTransform().SetSize({226, 58}).SetAnchoredX(-52);
     Picture(all.gameObject(), "Coin", {{96, 7}, {50, 50}});
-    Figure(all.gameObject(), "Price", {{142, 7}, {40, 54}}, Theme::kBold.Outlined(Theme::Edge(Tone::Orange))).text = std::to_string(Boxes::PRICE_COIN_FOR_OPEN_ALL);
+    Figure(all.gameObject(), "Price", {{142, 7}, {40, 54}}, Theme::kBold.Outlined(Theme::Edge(Tone::Orange))).text =
+        std::to_string(Boxes::PRICE_COIN_FOR_OPEN_ALL);
 
     popup.buttonOpenAll = all.gameObject();
     popup.ObjCloseButton = window.close;

@@ -26,11 +26,13 @@ void BuildBoosterShop(GameObject& root) {
     popup.tweeningObjects.push_back({showcase});
     popup.ImageBoosterIcon = Picture(showcase, {}, {.size = {168, 168}});
     Bob(popup.ImageBoosterIcon->gameObject());
-    Figure(showcase, "Count", {{98, -58}, {130, 80}}, Theme::kGolden.Sized(52)).text = fmt::format("x{}", PopupBoosterShop::kBoostersSold);
+    Figure(showcase, "Count", {{98, -58}, {130, 80}}, Theme::kGolden.Sized(52)).text =
+        fmt::format("x{}", PopupBoosterShop::kBoostersSold);
 
     popup.TextTitle = window.title;
     popup.TextDesc = Label(panel, {}, {{0, -84}, {450, 110}});
-    Button& buy = CoinButton(panel, "Buy", {{0, 104}, kButtonSize, Anchor::Bottom}, {&popup, &PopupBoosterShop::OnPressBuyItem});
+    Button& buy =
+        CoinButton(panel, "Buy", {{0, 104}, kButtonSize, Anchor::Bottom}, {&popup, &PopupBoosterShop::OnPressBuyItem});
     popup.DefaultTweeningButtons.push_back(buy.gameObject());
     popup.TextPrice = CaptionOf(buy);
     popup.SpriteBoosterHammer = kIcons[std::size_t(BoosterType::Hammer)];
@@ -48,14 +50,15 @@ void AddMark(ItemsInGameStore& row, std::size_t index, std::string_view key, Ton
 ItemsInGameStore& BuildPack(GameObject& root) {
     RectTransform::Of(root).SetSize({474, 100});
     auto& row = root.Add<ItemsInGameStore>();
-    Panel(root, "Card", {.size = {474, 100}});
+    Panel(root, "Card", {.size = {474, 100}}).borderScale = 0.7f;
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         row.ObjsBoosterIcon[i] = Picture(root, kIcons[i], {{56, 3}, {72, 72}, Anchor::Left}).gameObject();
     }
     row.TextCount = Figure(root, "Count", {{140, 0}, {90, 54}, Anchor::Left}, Theme::kGolden.Sized(34));
     GameObject& rosette = Picture(root, "Rosette", {{6, 3}, {80, 80}}).gameObject();
-    row.TextDiscount = Figure(rosette, "Discount", {{0, 1}, {56, 52}}, Theme::kBold.Sized(17).Outlined(Theme::Edge(Tone::Pink)));
-    row.TextDiscount->lineSpacing = 0.7f;
+    row.TextDiscount =
+        Figure(rosette, "Discount", {{0, 1}, {56, 52}}, Theme::kBold.Sized(17).Outlined(Theme::Edge(Tone::Pink)));
+    row.TextDiscount->lineSpacing = 0.8f;
     AddMark(row, 0, "SHOP_MARK_BEST_VALUE", Tone::Green);
     AddMark(row, 1, "SHOP_MARK_POPULAR", Tone::Purple);
     return row;

@@ -87,10 +87,10 @@ constexpr Season kSeasons[] = {
 };
 
 void BuildSeasonWheel(PopupSeasonSpinEventNormal& popup, GameObject& panel, const Season& season) {
-    const WheelParts wheel = BuildWheel(popup, panel, fmt::format("WheelFace{}", season.name), {0, 88}, 0.7f);
+    const WheelParts wheel = BuildWheel(popup, panel, fmt::format("WheelFace{}", season.name), {0, 96}, 0.7f);
     for (std::size_t i = 0; i < wheel.slots.size(); ++i) {
-        Text& rate = Label(*wheel.slots[i], {}, {{0, 158}, {108, 96}}, Theme::kBold.Sized(33));
-        rate.lineSpacing = 0.7f;
+        Text& rate = Label(*wheel.slots[i], {}, {{0, 160}, {104, 100}}, Theme::kBold.Sized(31));
+        rate.lineSpacing = 0.82f;
         popup.TextSpinItemDiscountRate[i] = rate;
     }
     GameObject& ticket = Picture(panel, "Ticket", {{0, 72}}).gameObject();
@@ -116,8 +116,8 @@ void BuildSeasonSpinButtons(PopupSeasonSpinEventNormal& popup, GameObject& panel
 }
 
 void BuildSeasonPack(PopupSeasonSpinEventNormal& popup, GameObject& panel, Tone tone) {
-    GameObject& card = Panel(panel, Toned("Banner", tone), {{0, -272}, {540, 204}}).gameObject();
-    GameObject& entries = Row(card, "Entries", {{0, 54}, {510, 60}}, 2);
+    GameObject& card = Panel(panel, Toned("Tray", tone), {{0, -272}, {540, 204}}).gameObject();
+    GameObject& entries = Row(card, "Entries", {{0, 52}, {510, 60}}, 2);
     const auto countOn = [](const Image& icon) -> Text& {
         return Figure(icon.gameObject(), "Count", {{6, -2}, {56, 30}, Anchor::Bottom}, Theme::kBold.Sized(19));
     };
