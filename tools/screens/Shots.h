@@ -21,5 +21,6 @@ Shots AllShots();
 Shots InterfaceShots();
 Shots EditorShots();
 Shots EconomyShots();
+Shots BannerShots();
 
 }  // namespace hm
