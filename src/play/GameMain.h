@@ -6,7 +6,7 @@
 #include "frame/RescueGingerManSize.h"
 #include "level/BoardPosition.h"
 #include "level/Vocabulary.h"
-#include "platform/scene/Callback.h"
+#include "platform/render/Layers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
 #include "platform/scene/PerLaunch.h"
@@ -69,6 +69,8 @@ public:
     static constexpr float MoveRailAnimationDuration = 0.4f;
     static constexpr float RoationBoardAnimationDuration = 0.5f;
     static constexpr float showTextEffectBaseDelayTime = 0.9f;
+    static constexpr int DefaultSortingLayerID = SortingLayer::Default;
+    static constexpr int GameEffectSortingLayerID = SortingLayer::GameEffect;
     static constexpr std::array findBoxCombinationOffsetX = {-1, 1, 1, -1};
     static constexpr std::array findBoxCombinationOffsetY = {1, -1, 1, -1};
 
@@ -236,8 +238,8 @@ public:
     void ProcessGameQuit(bool IsExitRetry);
     void ForceQuitProgress(bool IsExitRetry);
     static void GotoGameToLobby(bool isWin);
-    static void BackToMapTool();
-    static bool IsTestPlay();  // the level was started from the level editor
+    static void BackToMapTool();  // the editor takes its level back when it is shown
+    static bool IsTestPlay();     // the level was started from the level editor
 
     // Busy counters: whoever raises one lowers it again on every path.
     int animate = 0;   // swaps, obstacle steps and banners

@@ -91,7 +91,8 @@ bool StartSliding(GameMain& game, const MapDataMovingSlot& section) {
     SoundSFX::Play(SFXIndex::GameBoardMove);
     for (const auto [fromX, fromY, toX, toY] : GameMain::GetMovingPathEachSlot(section)) {
         if (!board.GetSlot(fromX, fromY)) continue;
-        const float seconds = board.MoveSlot(fromX, fromY, toX, toY, GameMain::waitingTimeMovingBoardByOne, Ease::OutQuad);
+        const float seconds =
+            board.MoveSlot(fromX, fromY, toX, toY, GameMain::waitingTimeMovingBoardByOne, Ease::OutQuad);
         game.waitingTimeOfMoveBoard = std::max(game.waitingTimeOfMoveBoard, seconds);
         game.moveGeneratorPosition.emplace_back(BoardPosition(fromX, fromY), BoardPosition(toX, toY));
     }
@@ -132,9 +133,9 @@ void SetTurn(GameObject& center, const Cells& cells, float degrees) {
 Routine PlayTurn(Ref<GameObject> center, Cells cells, float degrees) {
     std::vector<Ref<Renderer>> lifted;
     center->ForEachInChildren<Renderer>(true, [&](Renderer& renderer) {
-        if (renderer.sortingLayer == SortingLayer::Default) lifted.emplace_back(renderer);
+        if (renderer.sortingLayer == GameMain::DefaultSortingLayerID) lifted.emplace_back(renderer);
     });
-    for (const Ref<Renderer>& renderer : lifted) renderer->sortingLayer = SortingLayer::GameEffect;
+    for (const Ref<Renderer>& renderer : lifted) renderer->sortingLayer = GameMain::GameEffectSortingLayerID;
 
     co_await Tweens::Scale(*center, kLiftScale, kLiftSeconds).SetEase(Ease::OutBack).WaitForEnd();
     const Tween turn = Tweens::Run(*center, GameMain::RoationBoardAnimationDuration,
@@ -143,7 +144,7 @@ Routine PlayTurn(Ref<GameObject> center, Cells cells, float degrees) {
     co_await Tweens::Scale(*center, 1, kLiftSeconds).SetDelay(kLowerDelay).WaitForEnd();
 
     for (const Ref<Renderer>& renderer : lifted) {
-        if (renderer) renderer->sortingLayer = SortingLayer::Default;
+        if (renderer) renderer->sortingLayer = GameMain::DefaultSortingLayerID;
     }
 }
 
@@ -152,7 +153,8 @@ void BecomeSourceOfPlace(Slot& cell) {
     const BoardManager& board = *BoardManager::main;
     const BoardPosition at(cell.x, cell.y);
     const bool isSource = board.dicGeneratorDrop.contains(at) || board.dicGeneratorSpecialDrop.contains(at);
-    if (auto* part = isSource ? &cell.gameObject().GetOrAdd<SlotGenerator>() : cell.Get<SlotGenerator>()) part->SetEnabled(isSource);
+    if (auto* part = isSource ? &cell.gameObject().GetOrAdd<SlotGenerator>() : cell.Get<SlotGenerator>())
+        part->SetEnabled(isSource);
     cell.generator = isSource;
 }
 
@@ -219,7 +221,9 @@ Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot* rotationSlot, bo
     if (!square.IsOnBoard() || std::ranges::any_of(cells, isTurningAlready)) co_return ReportBlocked(square);
 
     const BoardHold hold(BoardHold::kBusy);
-    const Vec3 middle = (board.GetSlotPosition(square.left, square.top) + board.GetSlotPosition(square.Right(), square.Bottom())) / 2.0f;
+    const Vec3 middle =
+        (board.GetSlotPosition(square.left, square.top) + board.GetSlotPosition(square.Right(), square.Bottom())) /
+        2.0f;
     const Ref<GameObject> center = GatherUnderCenter(cells, "rotation_center", middle);
     const float degrees = rotationSlot->isClockwork ? -kQuarterTurn : kQuarterTurn;
     SoundSFX::PlayCap(SFXIndex::GameBoardRotate);

@@ -59,6 +59,16 @@ TEST(Shuffle, ADeadBoardGetsAMoveAndNoMatchWhileSpecialsAndJailsStay) {
     EXPECT_EQ(level.game().moveCount, 30);
 }
 
+TEST(Shuffle, TheBoosterMixesEvenABoardThatHasMoves) {
+    Level level({"N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N1 N1"});
+    const Drawing before = level.Rows();
+    level.game().StartRoutine(level.game().ShuffleBooster());
+    level.app.Run(1);
+    level.Settle();
+    EXPECT_NE(level.Rows(), before);
+    EXPECT_FALSE(GameMain::FindMoves().empty());
+}
+
 TEST(Shuffle, TwoSpecialsSideBySideAreAMove) {
     Level level({"N1H N2B N3 N4"}, {.shuffles = true});
     level.app.Run(3);

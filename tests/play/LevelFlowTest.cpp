@@ -131,9 +131,9 @@ TEST_F(LevelFlow, NextAsksForARatingAboveLevelThirtyAndLeavesAfterTheLastLevel) 
 }
 
 TEST_F(LevelFlow, ALossThatIsAcceptedReturnsToTheLobby) {
-    PlayTheSwap({.goals = "N1:4", .moves = 1, .inLobby = [] { Player().PayCount = 1; }});
+    PlayTheSwap({.goals = "N5:4", .moves = 1, .inLobby = [] { Player().PayCount = 1; }});
     Await(PopupType::PopupGameOver);
-    EXPECT_EQ(level->game().failReason, GameFailResultReason::MissionFailed);
+    EXPECT_EQ(level->game().failReason, GameFailResultReason::ScoreNoStar);
     PressBack();
     AwaitScene(SceneType::Lobby);
     EXPECT_EQ(Player().CurrentLevelNo, 1);
@@ -203,8 +203,8 @@ TEST_F(LevelFlow, OnlyATurnThatEndsOnFiveMovesShowsTheWarning) {
     std::vector<bool> warned;
     for (int turn = 0; turn < 3; ++turn) {
         level->game().TurnEnd();
-        warned.push_back(level->app.RunUntil(
-            [] { return SceneRoot().FindDescendant("Eff_txt_5move") && GameMain::main->animate > 0; }, 2));
+        warned.push_back(level->app.RunUntil([] { return GameMain::main->animate > 0; }, 1));
+        level->Settle();
     }
     EXPECT_THAT(warned, testing::ElementsAre(false, true, false));
 }

@@ -3,8 +3,11 @@
 #include <glm/common.hpp>
 
 #include "analytics/AppEventManager.h"
+#include "board/blocks/goals/FruitsBox.h"
 #include "frame/sound/SoundSFX.h"
+#include "platform/scene/Templates.h"
 #include "play/AnimationAssistant.h"
+#include "play/ControlAssistant.h"
 #include "support/Level.h"
 #include "support/Pointer.h"
 #include "ui/popups/PopupManager.h"
@@ -13,8 +16,8 @@ namespace hm {
 namespace {
 
 // Any swap of the middle chip stays, so the board shows which one was made.
-struct PointerTest : testing::Test {
-    PointerTest() { AnimationAssistant::main->forceSwap = true; }
+struct SwapInput : testing::Test {
+    SwapInput() { AnimationAssistant::main->forceSwap = true; }
 
     void DragBy(Vec2 move) {
         Drag(level.app, middle, middle + move, 1);
@@ -25,7 +28,7 @@ struct PointerTest : testing::Test {
     const Vec2 middle = glm::floor(LevelDriver::ScreenPoint({1, 1}));
 };
 
-TEST_F(PointerTest, ADragOfThirtyPixelsSwapsTowardsTheNearestSide) {
+TEST_F(SwapInput, ADragOfThirtyPixelsSwapsTowardsTheNearestSide) {
     const std::pair<Vec2, const char*> drags[] = {
         {{29, 0}, "N1"}, {{30, 0}, "N3"}, {{-28, 29}, "N2"}, {{-29, -28}, "N5"}, {{25, -25}, "N4"}};
     for (const auto& [move, comesToTheMiddle] : drags) {
@@ -35,7 +38,7 @@ TEST_F(PointerTest, ADragOfThirtyPixelsSwapsTowardsTheNearestSide) {
     EXPECT_EQ(level.game().moveCount, 26);
 }
 
-TEST_F(PointerTest, TwoTapsSwapNeighboursButTheSelectionLastsOnlyASecond) {
+TEST_F(SwapInput, TwoTapsSwapNeighboursButTheSelectionLastsOnlyASecond) {
     level.driver.Tap({1, 1});
     level.app.Run(1.1);
     level.driver.Tap({2, 1});
@@ -46,7 +49,7 @@ TEST_F(PointerTest, TwoTapsSwapNeighboursButTheSelectionLastsOnlyASecond) {
     EXPECT_EQ(level.Rows()[1], "N1 N5 N3");
 }
 
-TEST_F(PointerTest, NothingIsSwappedBehindAPopupOrWhileTheTurnLasts) {
+TEST_F(SwapInput, NothingIsSwappedBehindAPopupOrWhileTheTurnLasts) {
     PopupManager::Instance().Open(PopupType::PopupSetting);
     DragBy({40, 0});
     EXPECT_EQ(level.CodeAt(1, 1), "N1");
@@ -92,6 +95,28 @@ TEST(Swap, AChipThatVanishesOnTheWayEndsTheSwapAndFreesTheBoard) {
     EXPECT_EQ(level.Rows()[0], "N1 E N1 N1");
     EXPECT_EQ(level.game().moveCount, 30);
     EXPECT_FALSE(AnimationAssistant::main->Swaping());
+}
+
+TEST(FruitsBoxDrag, ClearsTheBoxAndAChainOfOneColourAsFarAsItWasNotTakenBack) {
+    Level level({"E N1 N1 N2", "0 0 N1 N1:O1"});
+    auto& box = *Instantiate<FruitsBox>("FruitsBox", &level.SlotAt(0, 1).gameObject());
+    box.slot = level.SlotAt(0, 1);
+    box.slot->SetBlock(&box);
+    box.gameObject().GetOrAdd<FruitsBoxDragEnable>();
+    for (Chip* chip : level.board().GetChips()) chip->gameObject().Add<FruitsBoxDragEnable>();
+    ControlAssistant::main->inputEvent = &ControlAssistant::DecktopUpdate;
+
+    level.app.device.PressPointer(LevelDriver::ScreenPoint({0, 1}));
+    for (const BoardPosition cell : {BoardPosition{0, 1}, {1, 1}, {2, 1}, {2, 0}, {2, 1}, {3, 1}}) {
+        level.app.device.MovePointer(LevelDriver::ScreenPoint(cell));
+        level.app.Step(2);
+    }
+    level.app.device.ReleasePointer(LevelDriver::ScreenPoint({3, 1}));
+    level.Settle();
+
+    EXPECT_EQ(level.BlockAt(0, 1), nullptr);
+    EXPECT_EQ(level.Rows(), Level::Tidy({"E E E N2", "0 0 N1 N1:O1"}));
+    EXPECT_EQ(level.game().moveCount, 29);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ PlayResult PlayRecord(const PacketGameLevelData& record, PlayOptions options = {
 }
 
 TEST(Autoplay, GivenMovesArePlayedAndTheLiveBoardIsReported) {
-    const auto record = RecordOf({"0 0 N1 0 0", "N1:B2 N1 N2 N1 O2.2"}, {.goals = "N1:9"});
+    const auto record = RecordOf({"0 0 N1 0 0", "N1:B2 N1 N2 N1 O2.2 0 N3H N4V"}, {.goals = "N1:9"});
     const PlayResult result = PlayRecord(record, {.moves = ParseMoves("2,1>2,0")});
     EXPECT_THAT(result.ToJson(),
                 testing::StartsWith(R"({"level":1,"seed":1,"result":"playing","score":16180,"stars":3,)"
                                     R"("moves_left":29,"goals":{"N1":5},"frames":)"));
-    EXPECT_THAT(result.board, testing::MatchesRegex("E:B1,(E|N2),N1V,(E|N2),O2.1,0,.*"));
+    EXPECT_THAT(result.board, testing::MatchesRegex("E:B1,(E|N2),N1V,(E|N2),O2.1,0,N3H,N4V,0,.*"));
 }
 
 TEST(Autoplay, TheSeedAloneDecidesAPlay) {

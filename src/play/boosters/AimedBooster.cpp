@@ -92,7 +92,7 @@ Routine AimedBooster::UseCandyPack() {
 
     ControlAssistant::main->ReleasePressedChip();
     CompleteUseBooster();
-    game.isPlaying = true;
+    game.isPlaying = !game.isGameResult;  // the last goal piece may have landed meanwhile
     game.TurnEndAfterUsingBooster();
 }
 
