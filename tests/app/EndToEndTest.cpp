@@ -1,13 +1,14 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <thread>
 
 #include "platform/storage/Disk.h"
 #include "platform/storage/PreferenceDatabase.h"
 #include "support/Level.h"
+#include "support/Loopback.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace hm {
 namespace {
@@ -39,24 +40,10 @@ class EndToEnd : public testing::Test {
 protected:
     EndToEnd() {
         const LevelOptions first{.goals = "N1:3", .moves = 1}, second{.goals = "N1:3", .moves = 1, .number = 2};
-        Serve("/table_version/.json", R"({"map": 1000000, "option": 1000000})");
-        Serve("/option/.json", R"({"MAX_LEVEL": 4, "AD_INT_COUNT_ANDROID": 99, "AD_INT_TIME_ANDROID": 9999})");
-        Serve("/map/.json", WriteLevelList({RecordOf(kFirstBoard, first), RecordOf(kSecondBoard, second)}));
-        const int port = server.bind_to_any_port("127.0.0.1");
-        serving = std::jthread([this] { server.listen_after_bind(); });
-
-        fs::create_directories(folder);
-        Disk::Replace(folder / "settings.json", fmt::format(R"({{"FirebaseDatabaseURL": "http://127.0.0.1:{}/"}})", port));
-    }
-
-    ~EndToEnd() override {
-        while (!server.is_running()) std::this_thread::yield();
-        server.stop();
-        fs::remove_all(folder);
-    }
-
-    void Serve(const std::string& path, const std::string& json) {
-        server.Get(path, [json](const auto&, httplib::Response& reply) { reply.set_content(json, "application/json"); });
+        server.Serve("/table_version/.json", {R"({"map": 1000000, "option": 1000000})"});
+        server.Serve("/option/.json", {R"({"MAX_LEVEL": 4, "AD_INT_COUNT_ANDROID": 99, "AD_INT_TIME_ANDROID": 9999})"});
+        server.Serve("/map/.json", {WriteLevelList({RecordOf(kFirstBoard, first), RecordOf(kSecondBoard, second)})});
+        Disk::Replace(folder / "settings.json", fmt::format(R"({{"FirebaseDatabaseURL": "{}"}})", server.Url()));
     }
 
     Process Launch() const {
@@ -93,12 +80,11 @@ protected:
         });
     }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("harrowmere-end-to-end-{}", getpid());
+    TempFolder folder;
     const fs::path data = folder / "data";
     Process xServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"}};
     const std::string display = "DISPLAY=:" + xServer.ReadLine();
-    httplib::Server server;
-    std::jthread serving;
+    LoopbackServer server;
 };
 
 TEST_F(EndToEnd, ALevelWonWithTheMouseIsStillWonAfterAKill) {

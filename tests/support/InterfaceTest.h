@@ -5,23 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsSink.h"
-#include "analytics/AppEventManager.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/sound/SoundSFX.h"
 #include "platform/widgets/Text.h"
 #include "screens/Tour.h"
 #include "support/Pointer.h"
+#include "support/RecordingSink.h"
 #include "support/TestApp.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hm {
 
-/// The real game on the headless device, with the names of the analytics events that it sends.
-class InterfaceTest : public testing::Test, AnalyticsSink {
+/// The real game on the headless device, with the analytics events that it sends.
+class InterfaceTest : public testing::Test {
 protected:
-    InterfaceTest() { AppEventManager::AttachSink(this); }
+    InterfaceTest() { analytics.Attach(); }
 
     static PopupManager& Popups() { return PopupManager::Instance(); }
     static PopupType Top() { return Popups().CurrentPopupType; }
@@ -36,14 +35,9 @@ protected:
         return int(std::ranges::count(app.device.audio.played, SoundSFX::ClipName(sound)));
     }
 
+    RecordingSink analytics;
     TestApp app;
     Tour tour{app.device};
-    std::vector<std::string> events;
-
-private:
-    void Receive(std::string_view name, std::optional<float>, const EventParameters&) override {
-        events.emplace_back(name);
-    }
 };
 
 }  // namespace hm

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/profile/PlayerDataManager.h"
-#include "platform/scene/Time.h"
+#include "platform/render/Screenshot.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -97,6 +97,18 @@ TEST(Display, TheIntroEndsWithEverythingBackInPlace) {
     EXPECT_NE(places(), before);
     level.app.Run(3.5);
     EXPECT_EQ(places(), before);
+}
+
+TEST(Display, AFrameOfPlayTakesFewDrawCalls) {
+    Level level(kBoard, {.goals = "N1:30,N2:30,N3:30,N4:30"});
+    level.driver.Drag({3, 0}, {2, 0});
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        level.app.Step();
+        most = std::max(most, CountDrawCalls());
+    }
+    RecordProperty("drawCalls", most);
+    EXPECT_LE(most, 25);
 }
 
 TEST(Display, TreasuresLightUpWithinTheirGradeBestFirst) {

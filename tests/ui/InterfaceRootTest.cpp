@@ -64,12 +64,12 @@ TEST_F(InterfaceRoot, InputComesBackWhenTheCoinsSourceClosesInMidFlight) {
 TEST_F(InterfaceRoot, OnlyALongPauseStartsANewSession) {
     tour.Lobby();
     for (const auto& [minutes, isNew] : {std::pair{9, false}, {10, true}}) {
-        events.clear();
+        analytics.events.clear();
         app.application().HoldPause();
         app.device.SetLocalNow(DateTime::Now().AddMinutes(minutes));
         app.application().ReleasePause();
         EXPECT_EQ(PlayerDataManager::GetSessionStartDateTimeString(), DateTime::Now().ToString());
-        EXPECT_EQ(!events.empty(), isNew);
+        EXPECT_EQ(!analytics.events.empty(), isNew);
         EXPECT_EQ(Player().IsFirstSession, !isNew);
     }
 }
@@ -99,6 +99,18 @@ TEST_F(LevelMap, BallsUpToTheFrontierStartTheirLevelAndLockedOnesAreSilent) {
     tour.Click("Rows/1/1");
     tour.Await(PopupType::PopupGameMessageStart);
     EXPECT_EQ(MapData::main->gid, 1);
+}
+
+TEST_F(LevelMap, ClicksAsItScrollsAndNotAtRest) {
+    tour.Lobby();
+    SceneRoot().GetInChildren<RecyclingList>()->SetRowCount(40);
+    Drag(app, {320, 250}, {320, 550});
+    app.Run(8);
+    const int clicks = TimesPlayed(SFXIndex::Scroll);
+    EXPECT_GT(clicks, 2);
+    app.Run(3);
+    EXPECT_EQ(TimesPlayed(SFXIndex::Scroll), clicks);
+    EXPECT_FALSE(SceneControlManager::Instance().IsLoadingScene) << "a drag is no tap on a ball";
 }
 
 TEST_F(SettingsPopup, MutingIsSilentAndLastsToTheNextLaunch) {

@@ -102,7 +102,7 @@ TEST_F(LevelPopups, GivingUpGetsOneSecondChanceAndEndsTheLevelOnce) {
     PressBack();
     app.Run(3);
     EXPECT_EQ(Scene(), SceneType::Lobby);
-    EXPECT_EQ(std::ranges::count(events, "LEVEL_FAILED_M"), 1);
+    EXPECT_EQ(std::ranges::count(analytics.TakeNames(), "LEVEL_FAILED_M"), 1);
 }
 
 TEST_F(LevelPopups, APayingPlayerGetsNoSecondChance) {

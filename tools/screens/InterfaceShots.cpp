@@ -1,11 +1,9 @@
 #include <fmt/core.h>
 
-#include "autoplay/Policy.h"
+#include "economy/profile/PlayerDataManager.h"
 #include "frame/tables/TableRecords.h"
 #include "frame/text/LocalizingStringManager.h"
 #include "level/MapData.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/scene/Random.h"
 #include "play/GameMain.h"
 #include "screens/Shots.h"
 #include "ui/UIManager.h"
@@ -36,7 +34,12 @@ void Message(Tour& tour, PopupType type, std::string_view titleKey, std::string_
     tour.Await(type);
 }
 
-void OpenSettings(Tour& tour) {
+void MutedSettings(Tour& tour, bool inLevel) {
+    if (inLevel) {
+        tour.Playing(2);
+    } else {
+        tour.Lobby();
+    }
     tour.Click("Settings");
     tour.Await(PopupType::PopupSetting);
     tour.Click("PopupSetting/Music");
@@ -45,8 +48,11 @@ void OpenSettings(Tour& tour) {
 
 void GoalMessage(Tour& tour) {
     tour.Lobby(2);
+    PlayerDataManager::Instance().BoosterCount[BoosterType::PreSimpleBomb] = 0;
     tour.Enter(2);
-    tour.Await(PopupType::PopupGameMessageStart, 2.5);
+    tour.Await(PopupType::PopupGameMessageStart, 2.3);
+    tour.Click("BoosterMoves");
+    tour.Wait(0.4);
 }
 
 void EndBonus(Tour& tour) {
@@ -89,6 +95,7 @@ void ThreeRewards(Tour& tour) {
 
 void FourGoals(Tour& tour) {
     tour.Playing(3, WithFourGoals);
+    PlayerDataManager::Instance().UpdateBoosterData(BoosterType::Rainbow, 0);
     CPanelGameUI::Instance().UpdateCollect(CollectBlockType::NormalOrange, 0);
     GameMain::main->SetScore(MapData::main->scorePoint[0] / 2 + MapData::main->scorePoint[1] / 2);
     tour.Wait(1.5);
@@ -123,7 +130,7 @@ Shots InterfaceShots() {
     Shots shots{
         {"lobby-new-player", [](Tour& t) { t.Lobby(); }},
         {"lobby", [](Tour& t) { t.Lobby(7, 12850); }},
-        {"lobby-settings", [](Tour& t) { t.Lobby(), OpenSettings(t); }},
+        {"lobby-settings", [](Tour& t) { MutedSettings(t, false); }},
         {"loading", Loading},
         {"notice", [](Tour& t) { Message(t, PopupType::PopupCommonInfo, "POPUP_UI_NOTICE_TITLE", "POPUP_AVI_AD_DISABLED"); }},
         {"warning", [](Tour& t) { Message(t, PopupType::PopupCommonAlarm, "POPUP_UI_NOTICE_TITLE", "CONNECT_LOST_DESC"); }},
@@ -134,7 +141,7 @@ Shots InterfaceShots() {
         {"level", [](Tour& t) { t.Playing(1); }},
         {"level-four-goals", FourGoals},
         {"level-aiming", Aiming},
-        {"level-settings", [](Tour& t) { t.Playing(2), OpenSettings(t); }},
+        {"level-settings", [](Tour& t) { MutedSettings(t, true); }},
         {"level-end-bonus", EndBonus},
         {"reward-arriving", [](Tour& t) { Reward(t, 0.7); }},
         {"reward", [](Tour& t) { Reward(t, 3.5); }},
