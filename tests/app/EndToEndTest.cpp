@@ -1,6 +1,6 @@
-#include <filesystem>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <thread>
 
 #include "platform/storage/Disk.h"
@@ -21,7 +21,7 @@ const Drawing kFirstBoard{"0", "N1 N1 N2 N1"}, kSecondBoard{"N1 N1 N2 N1", "0", 
 constexpr int kFirstRow = 0, kSecondRow = 2;
 
 // On the lobby's play button and the blocker of any popup over it, and between two boosters in a level.
-constexpr Vec2 kOnwards{260, 72};
+constexpr Vec2 kOnwards{260, 24};
 
 // The window opens at 640 x 960 in the middle of the display.
 constexpr int kWindowLeft = 320, kWindowBottom = 1080;
@@ -53,7 +53,9 @@ protected:
     }
 
     void Drag(Swipe swipe) const {
-        const auto at = [](Vec2 point) { return fmt::format("mousemove {} {}", kWindowLeft + int(point.x), kWindowBottom - int(point.y)); };
+        const auto at = [](Vec2 point) {
+            return fmt::format("mousemove {} {}", kWindowLeft + int(point.x), kWindowBottom - int(point.y));
+        };
         const std::string script = fmt::format("xdotool {} sleep 0.1 mousedown 1 sleep 0.1 {} sleep 0.1 mouseup 1",
                                                at(swipe.from), at(swipe.to));
         ASSERT_TRUE(Process({"sh", "-c", script}, {display}).Wait());

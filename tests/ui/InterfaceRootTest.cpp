@@ -2,11 +2,13 @@
 
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/controls/RecyclingList.h"
 #include "platform/widgets/controls/Toggle.h"
 #include "platform/widgets/events/EventSystem.h"
 #include "screens/Shots.h"
 #include "support/InterfaceTest.h"
+#include "ui/lobby/UIEpisodeItemList.h"
 #include "ui/overlays/UIOverlayEffectManager.h"
 
 namespace hm {
@@ -101,16 +103,42 @@ TEST_F(LevelMap, BallsUpToTheFrontierStartTheirLevelAndLockedOnesAreSilent) {
     EXPECT_EQ(MapData::main->gid, 1);
 }
 
-TEST_F(LevelMap, ClicksAsItScrollsAndNotAtRest) {
-    tour.Lobby();
+TEST_F(LevelMap, ADragThatBeginsOnABallScrollsAndStartsNothing) {
+    tour.Lobby(8);
     SceneRoot().GetInChildren<RecyclingList>()->SetRowCount(40);
-    Drag(app, {320, 250}, {320, 550});
+    app.Step(2);
+    const Vec2 ball = ClickPoint(RequireWidget("Rows/2/6"));
+    Drag(app, ball, ball + Vec2(0, 400));
     app.Run(8);
-    const int clicks = TimesPlayed(SFXIndex::Scroll);
-    EXPECT_GT(clicks, 2);
-    app.Run(3);
-    EXPECT_EQ(TimesPlayed(SFXIndex::Scroll), clicks);
-    EXPECT_FALSE(SceneControlManager::Instance().IsLoadingScene) << "a drag is no tap on a ball";
+    EXPECT_FALSE(FindWidget("Rows/2/6"));
+    EXPECT_EQ(SceneControlManager::Instance().CurrentSceneType, SceneType::Lobby);
+}
+
+TEST_F(LevelMap, AnEpisodeRowOpensOnceReachedAndIgnoresPressesWhileItMoves) {
+    tour.Lobby(20);
+    GameObject& object = GameObject::Create();
+    auto& row = object.Add<UIEpisodeItemList>();
+    row.RectPanel = RectTransform::Of(object);
+    row.TextEpisodeNo = object.AddChild("Number").Add<Text>();
+    row.TextLevelRange = object.AddChild("Range").Add<Text>();
+    row.ImageEpisodeState = object.AddChild("Arrow").Add<Image>();
+    row.PosLevelBallParent = object.AddChild("Balls");
+    row.BallTemplate = "LevelBall";
+    row.SetData(2);
+    app.Step();
+    EXPECT_EQ(row.TextEpisodeNo->text + ", " + row.TextLevelRange->text, "Episode 2, 21~40 Levels");
+
+    const auto ballsAfterTwoPresses = [&] {
+        row.OnPressButton(false);
+        row.OnPressButton(false);
+        app.Run(0.6);
+        return row.PosLevelBallParent->ChildCount();
+    };
+    EXPECT_EQ(ballsAfterTwoPresses(), 0);
+    Player().CurrentLevelNo = 31;
+    EXPECT_EQ(ballsAfterTwoPresses(), 20);
+    EXPECT_TRUE(FindWidget("Balls/40/RewardBox") && !FindWidget("Balls/30/RewardBox"));
+    EXPECT_EQ(ballsAfterTwoPresses(), 0);
 }
 
 TEST_F(SettingsPopup, MutingIsSilentAndLastsToTheNextLaunch) {

@@ -37,8 +37,8 @@ void BuildCurrentLook(GameObject& ball) {
     });
 }
 
-UILevelBall& BuildBall(GameObject& row, Vec2 at) {
-    GameObject& ball = Node(row, "Ball", {at, {112, 120}});
+void BuildBall(GameObject& ball) {
+    RectTransform::Of(ball).SetSize({112, 120});
     Image& area = ball.Add<Image>();
     area.color = Color::Clear();
     Clickable(area, {&ball.Add<UILevelBallButtonEvent>(), &UILevelBallButtonEvent::OnPressLevelBallButton});
@@ -49,7 +49,7 @@ UILevelBall& BuildBall(GameObject& row, Vec2 at) {
     Figure(ball, "TextLevel", {{0, 14}, {70, 56}}, Theme::kBold.Sized(32));
     Picture(ball, "Gift", {{-38, -20}, {50, 50}}).gameObject().name = "RewardBox";
     Picture(ball, "Wheel", {{-38, -20}, {50, 50}}).gameObject().name = "SeasonEvent";
-    return ball.Add<UILevelBall>();
+    ball.Add<UILevelBall>();
 }
 
 void BuildRow(GameObject& row) {
@@ -57,7 +57,11 @@ void BuildRow(GameObject& row) {
     auto& list = row.Add<UILevelBallList>();
     list.ObjTrailIn = Picture(row, "MapReturn", {{0, 52}}).gameObject();
     Picture(row, "MapWalk", {{0, -28}});
-    for (const Vec2& at : kBallPlaces) list._levelBall.emplace_back(BuildBall(row, at));
+    for (const Vec2& at : kBallPlaces) {
+        GameObject& ball = Node(row, "Ball", {at});
+        BuildBall(ball);
+        list._levelBall.emplace_back(ball.Get<UILevelBall>());
+    }
 }
 
 void BuildMap(GameObject& canvas, SceneLobby& lobby) {
@@ -88,7 +92,8 @@ void BuildFarShore(GameObject& canvas) {
     Picture(canvas, "SweetShop", {{-145, -206}, {290, 213}, Anchor::TopRight});
     Picture(canvas, "Logo", {{222, -146}, {420, 114}, Anchor::TopLeft});
 
-    Button& settings = RoundButton(canvas, "Settings", "IconGear", Tone::Purple, {{-50, -50}, {}, Anchor::TopRight}, {});
+    Button& settings =
+        RoundButton(canvas, "Settings", "IconGear", Tone::Purple, {{-50, -50}, {}, Anchor::TopRight}, {});
     settings.onClick.Add({&settings.gameObject().Add<UIOptionButton>(), &UIOptionButton::OnPressMainButton});
 }
 
@@ -121,6 +126,7 @@ void BuildLobby(GameObject& root) {
 
 void RegisterLobby() {
     Scenes::Register("Lobby", BuildLobby);
+    Templates::Register("LevelBall", BuildBall);
     Templates::Register(kRowTemplate, BuildRow);
 }
 

@@ -36,8 +36,8 @@ void ReportMovesBought(int coinsBefore, int coinsAfter) {
     AppEventManager& events = AppEventManager::Instance();
     const GameMain& game = *GameMain::main;
     const int gid = MapData::main->gid;
-    events.SendAppEventMovePackPurchased(BoosterType::Move5, gid, kPrice, box.gameContinueCount, coinsBefore, coinsAfter,
-                                         game.countOfEachTargetCount);
+    events.SendAppEventMovePackPurchased(BoosterType::Move5, gid, kPrice, box.gameContinueCount, coinsBefore,
+                                         coinsAfter, game.countOfEachTargetCount);
     events.SendAppEventCoinConsumed(kPrice, gid, coinsBefore, coinsAfter, CoinCategory::Move, "Move+ Pack : 5 Moves",
                                     kMovePackId);
     events.SendAppEventInGameItemUsed(gid, kPrice, 0, BoosterType::Move5, MapData::main->moveCount, game.moveCount,
@@ -60,12 +60,14 @@ void PopupGameOver::OnDestroy() {
     if (ObjBundlePack) ObjBundlePack->Destroy();
 }
 
+// Pieces of the last move may still be flying to their counters; they count as collected.
 void PopupGameOver::ListOpenGoals() {
     const GoalCounters& counters = CPanelGameUI::Instance().varPortrait->dicCollectObjs;
     for (const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
         const CollectBlockType type = goal.GetCollectBlockType();
         if (goal.IsEmpty() || !counters.contains(type)) continue;
-        const int remaining = GameMain::main->countOfEachTargetCount[type];
+        const GameMain& game = *GameMain::main;
+        const int remaining = std::min(game.countOfEachTargetCount[type], game.countOfEachTargetCountPreValue[type]);
         if (remaining <= 0) continue;
 
         auto* row = InstantiateOnly<CollectBlockByGameOver>(TargetTemplate, *TargetList);
