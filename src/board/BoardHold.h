@@ -6,8 +6,8 @@ namespace hm {
 
 class GameObject;
 
-// Keeps the board still while an obstacle acts: nothing falls, no match is resolved and no move is accepted.
-// Holds may overlap; play goes on when the last one ends, unless the level has ended meanwhile.
+// Keeps the board still while an obstacle or the shuffle acts: nothing falls, no match is resolved and no move is
+// accepted. Holds may overlap; play goes on when the last one ends, unless the level has ended meanwhile.
 class BoardHold {
 public:
     enum Kind {

@@ -1,6 +1,7 @@
 #include "board/BoardManager.h"
 
 #include "board/cells/Slot.h"
+#include "level/Beside.h"
 #include "level/MapData.h"
 #include "platform/scene/EnumNames.h"
 
@@ -14,9 +15,7 @@ void BoardManager::Awake() {
     }
 }
 
-Slot* BoardManager::GetNearSlot(int x, int y, Side side) const {
-    return GetSlot(x + Utils::SideOffsetX(side), y + Utils::SideOffsetY(side));
-}
+Slot* BoardManager::GetNearSlot(int x, int y, Side side) const { return GetSlot(Beside({x, y}, side)); }
 
 BlockInterface* BoardManager::GetBlock(int x, int y) const {
     const Slot* cell = GetSlot(x, y);

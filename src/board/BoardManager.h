@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     // Replaces the board by that of MapData::main, and resets the level controller.
     void CreateBoard();
     void RemoveBoard();
+    // Lets the board play on with a copy of its data, so that MapData::main may be replaced while it is still on show.
+    void DetachFromLevel();
     void GenerateSlots();
     void RefreshTunnelWall();
     void GenerateWalls();
@@ -160,7 +163,7 @@ public:
     // A copy of "DragLine", which is drawn lying along x.
     GameObject& GetNewFruitBoxDragLine(Vec3 from, Vec3 to);
 
-    // The board of MapData::main itself, never null; play writes into it.
+    // The board of MapData::main itself until DetachFromLevel, and never null; play writes into it.
     MapBoardData* boardData = nullptr;
     Grid<Ref<Slot>> slots;      // Agrees with `boardData->slots` after every move.
     Ref<GameObject> slotGroup;  // Empty while there is no board.
@@ -208,6 +211,7 @@ private:
     Routine ProcessFadeBoardOutline(bool isFadeIn);
 
     RoutineHandle outlineFade_;
+    std::unique_ptr<MapBoardData> detachedData_;
 };
 
 }  // namespace hm

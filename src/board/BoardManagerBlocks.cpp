@@ -13,6 +13,7 @@
 #include "board/blocks/links/Yarn.h"
 #include "board/cells/SlotGravity.h"
 #include "board/spawn/ContentAssistant.h"
+#include "level/Beside.h"
 #include "level/MapData.h"
 #include "level/RailPictures.h"
 #include "platform/scene/Log.h"
@@ -41,14 +42,17 @@ void PlaceFamilyMember(BoardManager& board, Slot& cell, IBlockType kind) {
         const std::string name = fmt::format("Eff_jam_{}", ColorLetter(kind - IBlockType::CandyFactory_1));
         board.listCandyFactory.emplace_back(PlaceBlock<CandyFactory>(cell, name, "JamBottle_"));
     } else if (IsCrunky(kind)) {
-        PlaceBlock<BlockInterface>(cell, fmt::format("Obstacle_Crunky_lv{}", kind - IBlockType::Crunky_HP1 + 1), "Block_");
+        PlaceBlock<BlockInterface>(cell, fmt::format("Obstacle_Crunky_lv{}", kind - IBlockType::Crunky_HP1 + 1),
+                                   "Block_");
     } else if (IsDigging(kind)) {
         PlaceBlock<BlockInterface>(cell, DigTemplate(kind), "Block_");
     } else if (IsSpriteDrink(kind)) {
         const auto [color, level] = std::div(kind - IBlockType::SpriteDrink_1_HP1, kLevelsPerFamily);
-        PlaceBlock<SpriteDrink>(cell, fmt::format("Obstacle_Sprite_Drink_{}", ColorLetter(color)), "SpriteDrink_", color, level);
+        PlaceBlock<SpriteDrink>(cell, fmt::format("Obstacle_Sprite_Drink_{}", ColorLetter(color)), "SpriteDrink_",
+                                color, level);
     } else if (MapData::IsNumberChocolate(kind)) {
-        const int color = kind == IBlockType::NumberChocolate ? board.boardData->GetRandomChip() : kind - IBlockType::NumberChocolate_1;
+        const int color = kind == IBlockType::NumberChocolate ? board.boardData->GetRandomChip()
+                                                              : kind - IBlockType::NumberChocolate_1;
         board.listNumberChocolate.emplace_back(PlaceBlock<NumberChocolateBlock>(
             cell, "Obstacle_Number_Chocolate", "NumberChocolate_", color, board.boardData->inOrder(cell.x, cell.y)));
     }
@@ -67,11 +71,9 @@ PastryBag& PlacePastryBag(Slot& cell, int turns, int chocolates) {
     return bag;
 }
 
-BoardPosition Beside(BoardPosition cell, Side side) {
-    return {cell.x + Utils::SideOffsetX(side), cell.y + Utils::SideOffsetY(side)};
+Yarn* YarnAt(const BoardManager& board, BoardPosition cell) {
+    return dynamic_cast<Yarn*>(board.GetBlock(cell.x, cell.y));
 }
-
-Yarn* YarnAt(const BoardManager& board, BoardPosition cell) { return dynamic_cast<Yarn*>(board.GetBlock(cell.x, cell.y)); }
 
 // A portal is drawn on its cell's top edge.
 void PlacePortal(Slot& cell, Side edge, int color) {
@@ -106,9 +108,10 @@ void PlaceFigure(BoardManager& board, const CellArea& area, RescueGingerManSize 
 
     if (!board.rescueGingerManGroup) board.rescueGingerManGroup = board.slotGroup->AddChild("GingerMen");
     const auto [shortSide, longSide] = std::minmax(area.width, area.height);
-    const Vec3 center = (board.GetSlotPosition(area.left, area.top) + board.GetSlotPosition(area.Right(), area.Bottom())) / 2.0f;
-    GameObject& figure = ContentAssistant::main->GetItem(fmt::format("Eff_Saveginger_{}{}", longSide, shortSide), center,
-                                                         area.height < area.width ? 90 : 0);
+    const Vec3 center =
+        (board.GetSlotPosition(area.left, area.top) + board.GetSlotPosition(area.Right(), area.Bottom())) / 2.0f;
+    GameObject& figure = ContentAssistant::main->GetItem(fmt::format("Eff_Saveginger_{}{}", longSide, shortSide),
+                                                         center, area.height < area.width ? 90 : 0);
     figure.name = fmt::format("{0}x{1}", area.left, area.top);
     figure.SetParent(board.rescueGingerManGroup.get());
     board.ObjRescueGingerMan[figure.name] = figure;
@@ -129,7 +132,8 @@ void BoardManager::GenerateBlocks() {
 
     for (const BoardPosition cell : kAllBoardPositions) {
         if (!GetSlot(cell)) continue;
-        CompatibleCreateBlock(cell.x, cell.y, boardData->blocks[cell], boardData->param1[cell], boardData->param2[cell]);
+        CompatibleCreateBlock(cell.x, cell.y, boardData->blocks[cell], boardData->param1[cell],
+                              boardData->param2[cell]);
     }
     SlotGravity::Reshading();
 }
@@ -139,7 +143,9 @@ void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType kind, int para
     switch (kind) {
         case IBlockType::ChocolateJail: PlaceBlock<BlockInterface>(cell, "ChocolateJail", "ChocolateJail_"); break;
         case IBlockType::Crow: listCrowBlock.emplace_back(PlaceBlock<Crow>(cell, "Eff_Crow_idle", "Block_")); break;
-        case IBlockType::MagicalCrow: listCrowBlock.emplace_back(PlaceBlock<Crow>(cell, "Eff_MC_idle", "Block_")); break;
+        case IBlockType::MagicalCrow:
+            listCrowBlock.emplace_back(PlaceBlock<Crow>(cell, "Eff_MC_idle", "Block_"));
+            break;
         case IBlockType::PastryBag: listPastryBag.emplace_back(PlacePastryBag(cell, param1, param2)); break;
         case IBlockType::DiggingBlank: PlaceDigBlank(cell); break;
         case IBlockType::Pocket: PlaceBlock<Pocket>(cell, "Obstacle_Pocket", "Pocket_"); break;
@@ -209,7 +215,8 @@ void BoardManager::SetRailSlot() {
         if (cell == start) {
             listRailStartSlot.emplace_back(start);
         } else {
-            Log::Warning("Level {}: the rail from ({}, {}) does not close, and stands still", MapData::main->gid, at.x, at.y);
+            Log::Warning("Level {}: the rail from ({}, {}) does not close, and stands still", MapData::main->gid, at.x,
+                         at.y);
         }
     }
 }
@@ -223,11 +230,13 @@ void BoardManager::GenerateRescueGingerMan() {
         for (int x = 0; x < width; ++x) {
             const RescueGingerManSize size = anchors(x, y);
             if (size == RescueGingerManSize::Null) continue;
-            const CellArea area{x, y, Utils::GetRescueGingerManSizeWidth(size), Utils::GetRescueGingerManSizeHeight(size)};
+            const CellArea area{x, y, Utils::GetRescueGingerManSizeWidth(size),
+                                Utils::GetRescueGingerManSizeHeight(size)};
             if (area.IsOnBoard()) {
                 PlaceFigure(*this, area, size);
             } else {
-                Log::Warning("Level {}: the figure at ({}, {}) overhangs the board, and is left out", MapData::main->gid, x, y);
+                Log::Warning("Level {}: the figure at ({}, {}) overhangs the board, and is left out",
+                             MapData::main->gid, x, y);
             }
         }
     }

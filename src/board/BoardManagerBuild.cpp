@@ -76,6 +76,7 @@ void BoardManager::StartBoard() {
 
 void BoardManager::CreateBoard() {
     RemoveBoard();
+    boardData = &MapData::main->listBoardData;
     boardData->InitForGamePlay();
     GameMain::ResetBoard();
     if (CurrentMapIndex == 0) GameMain::Reset();
@@ -105,6 +106,11 @@ void BoardManager::RemoveBoard() {
         slotGroup->Destroy();
     }
     if (rescueGingerManGroup) rescueGingerManGroup->Destroy();
+}
+
+void BoardManager::DetachFromLevel() {
+    detachedData_ = std::make_unique<MapBoardData>(*boardData);
+    boardData = detachedData_.get();
 }
 
 void BoardManager::GenerateSlots() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frame/Side.h"
+#include "level/Beside.h"
 #include "level/CodeText.h"
 #include "level/MapData.h"
 #include "level/RailPictures.h"
@@ -35,7 +36,8 @@ std::vector<Line> ReadLines(std::string_view source) {
 
 void RequireCount(Words words, std::size_t least, std::size_t most) {
     Require(words.size() >= least && words.size() <= most, fmt::to_string(fmt::join(words, " ")),
-            least == most ? fmt::format("should be {} values", least) : fmt::format("should be {} to {} values", least, most));
+            least == most ? fmt::format("should be {} values", least)
+                          : fmt::format("should be {} to {} values", least, most));
 }
 
 int Number(std::string_view word) {
@@ -56,10 +58,6 @@ BoardPosition Cell(std::string_view word) {
     return cell;
 }
 
-BoardPosition Step(BoardPosition cell, Side side) {
-    return {cell.x + Utils::SideOffsetX(side), cell.y + Utils::SideOffsetY(side)};
-}
-
 // A pastry bag's numbers are only read from a mark.
 bool IsHead(std::string_view part) {
     const bool isChipOrBlock = part.starts_with('N') || (part.starts_with('O') && !part.starts_with("O6."));
@@ -78,7 +76,7 @@ void AddStraightRun(std::vector<RailStep>& steps, std::string_view from, std::st
     Require((start.x == end.x) != (start.y == end.y), to, "is not in a straight line from the corner before it");
     const Side horizontal = end.x > start.x ? Side::Right : Side::Left;
     const Side side = start.x != end.x ? horizontal : (end.y > start.y ? Side::Top : Side::Bottom);
-    for (BoardPosition cell = start; cell != end; cell = Step(cell, side)) steps.push_back({cell, side});
+    for (BoardPosition cell = start; cell != end; cell = Beside(cell, side)) steps.push_back({cell, side});
 }
 
 // The cells of a closed rail from its corners. It runs straight on into a jump, and straight out of it.
@@ -98,7 +96,7 @@ std::vector<RailStep> WalkRail(Words corners) {
 }
 
 int RailPicture(const RailStep& before, const RailStep& step) {
-    const bool jumped = Step(before.cell, before.exit) != step.cell;
+    const bool jumped = Beside(before.cell, before.exit) != step.cell;
     const RailPiece piece{Utils::MirrorSide(jumped ? step.exit : before.exit), step.exit};
     const auto* found = std::ranges::find(kRailPieces, piece);
     Require(found != kRailPieces.end(), "rail", "turns back on itself");
@@ -113,7 +111,8 @@ public:
         Require(lines.end() - boardLine == kBoardHeight + 1, "board", "and nine rows must end the file");
         const std::span<const Line> header(lines.begin(), boardLine);
         for (const std::string_view key : {"moves", "goals", "stars"}) {
-            Require(std::ranges::any_of(header, [&](const Line& line) { return line.words[0] == key; }), key, "is missing");
+            Require(std::ranges::any_of(header, [&](const Line& line) { return line.words[0] == key; }), key,
+                    "is missing");
         }
 
         level_.gid = gid;
@@ -315,6 +314,8 @@ private:
         record.gid = level_.gid;
         record.board_data = fmt::to_string(fmt::join(cells, ","));
         Board() = MapBoardData(record);
+        const auto hasColor = [this](BoardPosition cell) { return Board().chips[cell] <= kChipColorCount; };
+        Require(std::ranges::all_of(kAllBoardPositions, hasColor), "board", "names a colour that does not exist");
     }
 
     // Chips enter at the top of each column; so do bring-down objects, which leave at its bottom.
@@ -328,7 +329,8 @@ private:
                 if (Board().slots(x, y)) column.emplace_back(x, y);
             }
             if (column.empty()) continue;
-            if (!Board().dicGeneratorSpecialDropBlock.contains(column.back())) Board().AddGeneratorDropList(column.back());
+            if (!Board().dicGeneratorSpecialDropBlock.contains(column.back()))
+                Board().AddGeneratorDropList(column.back());
             if (impliesEntries) Board().bringDownGenerator[column.back()] = true;
             if (impliesExits) Board().bringDownGoal[column.front()] = true;
         }
@@ -354,6 +356,8 @@ private:
 
 }  // namespace
 
-PacketGameLevelData CompileLevelSource(int gid, std::string_view source) { return LevelCompiler().Compile(gid, source); }
+PacketGameLevelData CompileLevelSource(int gid, std::string_view source) {
+    return LevelCompiler().Compile(gid, source);
+}
 
 }  // namespace hm

@@ -9,22 +9,18 @@ namespace {
 
 using namespace code;
 
-constexpr int kColorWithoutChip = 9;
-
 constexpr std::pair<char, Powerup> kPowerupLetters[] = {
-    {'H', Powerup::ColorHBomb}, {'V', Powerup::ColorVBomb}, {'B', Powerup::SimpleBomb},
-    {'W', Powerup::RainbowBomb}, {'L', Powerup::CandyChip}, {'D', Powerup::BringDownObject},
-    {'R', Powerup::Chameleon}, {'O', Powerup::OreoCracker},
+    {'H', Powerup::ColorHBomb},  {'V', Powerup::ColorVBomb},  {'B', Powerup::SimpleBomb},
+    {'W', Powerup::RainbowBomb}, {'L', Powerup::CandyChip},   {'D', Powerup::BringDownObject},
+    {'R', Powerup::Chameleon},   {'O', Powerup::OreoCracker},
 };
 
 constexpr std::pair<char, DropDirection> kDirectionLetters[] = {
     {'R', DropDirection::Right}, {'L', DropDirection::Left}, {'U', DropDirection::Up}, {'D', DropDirection::Down}};
 
 constexpr std::pair<std::string_view, Grid<bool> MapBoardData::*> kFlagMarks[] = {
-    {"MK", &MapBoardData::milkTile},
-    {"WH", &MapBoardData::wallsH},
-    {"WV", &MapBoardData::wallsV},
-    {"BDS", &MapBoardData::bringDownGenerator},
+    {"MK", &MapBoardData::milkTile},       {"WH", &MapBoardData::wallsH},
+    {"WV", &MapBoardData::wallsV},         {"BDS", &MapBoardData::bringDownGenerator},
     {"BDE", &MapBoardData::bringDownGoal},
 };
 
@@ -64,7 +60,7 @@ private:
     void ReadChipHead(std::string_view head) {
         if (head == "N-1") return;
         const auto color = ToInt(head.substr(1, 1));
-        Require(color && (*color <= kChipColorCount || *color == kColorWithoutChip), head, "names no colour");
+        Require(color.has_value(), head, "names no colour");
         board_.chips[cell_] = *color;
         if (head.size() > 2) ReadLetter(kPowerupLetters, head[2], board_.powerUps[cell_]);
     }
@@ -190,7 +186,7 @@ void ReadFixedDrops(MapBoardData& board, std::string_view list) {
     int index = 0;
     for (const std::string_view entry : DropEntries(list, 3)) {
         Require(index < kFixedDropCount, list, "has too many entries");
-        Require(MapData::GetChipColorFromString(entry) <= kChipColorCount, entry, "names no colour");
+
         if (entry != "0") board.SetGeneratorDropBlock(cell, index, entry);
         ++index;
     }

@@ -1,7 +1,7 @@
 #include "analytics/AppEventManager.h"
-#include "economy/prizes/SeasonSpinEventData.h"
 #include "board/BoardManager.h"
 #include "economy/ads/AdNetworkManager.h"
+#include "economy/prizes/SeasonSpinEventData.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/tables/ServerDataTable.h"
@@ -126,6 +126,7 @@ void GameMain::OpenPopupGameResult() {
     auto& player = PlayerDataManager::Instance();
     MapData next(player.CurrentLevelNo);
     player.lastPlayedLevel = player.CurrentLevelNo;
+    BoardManager::main->DetachFromLevel();  // a skipped end bonus may still be cascading
     *MapData::main = std::move(next);
     SceneControlManager::Instance().ReloadGameScene();
     CompleteGameStart();

@@ -70,8 +70,7 @@ Routine Land(GameMain* game, Ref<GameObject> item, Ref<Pool> pool, float seconds
 bool Covers(const Slot* cell) {
     if (!cell) return false;
     const IBlockType block = cell->GetBlock() ? cell->GetBlock()->blockType : IBlockType::None;
-    return cell->IsExistRockCandy() || MapData::IsBlockTypeIncludingChip(block) ||
-           IsBetween(block, IBlockType::SpriteDrink_1_HP1, IBlockType::SpriteDrink_6_HP3);
+    return cell->IsExistRockCandy() || MapData::IsBlockTypeIncludingChip(block) || IsSpriteDrink(block);
 }
 
 bool IsCovered(const CellArea& area) {

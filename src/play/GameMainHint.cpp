@@ -30,16 +30,17 @@ ChipType KindIn(const Slot* cell) { return cell->GetChip() ? cell->GetChip()->ch
 
 bool HasBlock(int x, int y) { return BoardManager::main->boardData->blocks(x, y) != IBlockType::None; }
 
-// Neighbouring cells without a wall or a tunnel: first the pairs in rows, then those in columns.
+// Neighbouring cells without a wall or a tunnel: first the pairs in rows, then those in columns. The cells' links are
+// asked, and not the level's walls, because a wall travels with a section.
 std::vector<Move> OpenPairs() {
-    const MapBoardData& data = *BoardManager::main->boardData;
-    const auto isOpen = [&](int x, int y) { return BoardManager::main->GetSlot(x, y) && data.tunnel(x, y) == 0; };
+    const BoardManager& board = *BoardManager::main;
+    const auto isOpen = [&](const Slot* cell) { return cell && board.boardData->tunnel(cell->x, cell->y) == 0; };
     std::vector<Move> pairs;
-    for (const bool inRow : {true, false}) {
-        for (const BoardPosition from : kAllBoardPositions) {
-            const Move pair{from.x, from.y, from.x + int(inRow), from.y + int(!inRow)};
-            const bool walled = (inRow ? data.wallsV : data.wallsH)[from];
-            if (!walled && isOpen(pair.fromX, pair.fromY) && isOpen(pair.toX, pair.toY)) pairs.push_back(pair);
+    for (const Side side : {Side::Right, Side::Top}) {
+        for (const BoardPosition position : kAllBoardPositions) {
+            const Slot* from = board.GetSlot(position);
+            const Slot* to = from ? (*from)[side] : nullptr;
+            if (isOpen(from) && isOpen(to)) pairs.push_back({from->x, from->y, to->x, to->y});
         }
     }
     return pairs;

@@ -7,6 +7,7 @@
 #include "board/cells/Slot.h"
 #include "board/cells/SlotGravity.h"
 #include "board/chips/SimpleChip.h"
+#include "level/Beside.h"
 #include "level/RailPictures.h"
 #include "platform/animation/Tween.h"
 #include "play/GameMain.h"
@@ -50,9 +51,11 @@ void SlideInto(const Slot& cell, const Slot& previous, Component* piece, std::ve
     if (std::abs(cell.x - previous.x) + std::abs(cell.y - previous.y) > 1) {
         const int picture = board.boardData->railImage(cell.x, cell.y);
         const Side entry = picture <= kLastRailPictureWithEntry ? RailPieceOf(picture).entry : Side::Null;
-        piece->transform().SetPosition(board.GetSlotPosition(cell.x + Utils::SideOffsetX(entry), cell.y + Utils::SideOffsetY(entry)));
+        const BoardPosition outside = Beside({cell.x, cell.y}, entry);
+        piece->transform().SetPosition(board.GetSlotPosition(outside.x, outside.y));
     }
-    slides.push_back(Tweens::Move(piece->gameObject(), cell.transform().Position(), GameMain::MoveRailAnimationDuration));
+    slides.push_back(
+        Tweens::Move(piece->gameObject(), cell.transform().Position(), GameMain::MoveRailAnimationDuration));
 }
 
 void AdvanceRail(Slot& start, std::vector<Tween>& slides) {
@@ -68,8 +71,9 @@ void AdvanceRail(Slot& start, std::vector<Tween>& slides) {
 }
 
 bool IsAnyBottleFull() {
-    return std::ranges::any_of(BoardManager::main->listCandyFactory,
-                               [](const Ref<CandyFactory>& bottle) { return bottle && !bottle->completeBombCandyFactory; });
+    return std::ranges::any_of(BoardManager::main->listCandyFactory, [](const Ref<CandyFactory>& bottle) {
+        return bottle && !bottle->completeBombCandyFactory;
+    });
 }
 
 }  // namespace
@@ -101,7 +105,6 @@ Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
 
 Routine GameMain::DoMoveRailBoard() {
     co_await WaitFor();
-    if (isGameResult) co_return;
     {
         const BoardHold hold(BoardHold::kBusy);
         std::vector<Tween> slides;
@@ -134,7 +137,7 @@ Routine GameMain::DoShotPastryBag() {
     RoutineHandle lastThrow;
     const std::vector<Ref<PastryBag>> bags = BoardManager::main->listPastryBag;
     for (const Ref<PastryBag>& bag : bags) {
-        if (bag && canMakeChocolateJail && !isGameResult) lastThrow = bag->StartRoutine(bag->ShotChocolate());
+        if (bag && canMakeChocolateJail) lastThrow = bag->StartRoutine(bag->ShotChocolate());
         co_await NextFrame();
     }
     if (lastThrow.IsRunning()) co_await lastThrow;
@@ -145,7 +148,7 @@ Routine GameMain::DoBreedingSlime() {
     co_await WaitFor();
     const std::vector<Ref<GreenSlimeParent>> slimes = BoardManager::main->listSlime;
     for (const Ref<GreenSlimeParent>& slime : slimes) {
-        if (slime && !isGameResult) slime->Breeding();
+        if (slime) slime->Breeding();
         co_await NextFrame();
     }
 }

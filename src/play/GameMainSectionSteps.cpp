@@ -103,7 +103,8 @@ void MoveSource(BoardPosition from, BoardPosition to) {
     BoardManager& board = *BoardManager::main;
     if (std::exchange(board.bringDownGenerator[from], false)) board.bringDownGenerator[to] = true;
     for (auto* sources : {&board.dicGeneratorDrop, &board.dicGeneratorSpecialDrop}) {
-        if (auto source = sources->extract(from)) sources->try_emplace(to, source.mapped());
+        if (sources->contains(to)) continue;
+        if (auto source = sources->extract(from)) sources->emplace(to, source.mapped());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "board/BoardHold.h"
 #include "board/BoardManager.h"
 #include "board/cells/Slot.h"
 #include "board/chips/Chip.h"
@@ -59,7 +60,7 @@ void MixOnce(const std::vector<Slot*>& cells) {
     }
 }
 
-// Mixes the plain chips until the board has a move and no ready-made match. When it cannot, the level is lost.
+// Mixes the plain chips until the board has a move and no ready-made match. False when it cannot.
 bool Redistribute(GameMain& game) {
     std::vector<Slot*> cells;
     for (const BoardPosition position : kAllBoardPositions) {
@@ -70,37 +71,44 @@ bool Redistribute(GameMain& game) {
         MixOnce(cells);
         if (GameMain::FindSolutions().empty() && !GameMain::FindMoves().empty()) return true;
     }
-    game.ResultGameLose(GameFailResultReason::ShuffleLimit);
     return false;
 }
 
 bool IsCalm(const GameMain& game) { return game.isPlaying && game.CanIShuffle(); }
 
+void GiveUp(GameMain& game) {
+    game.isPlaying = false;
+    game.ResultGameLose(GameFailResultReason::ShuffleLimit);
+}
+
 }  // namespace
 
+// The board is held throughout: while any chip is on its way, the gathered ones would match nothing, and the level
+// would be lost for want of a move.
 Routine GameMain::Shuffle(bool f) {
     if (!IsCalm(*this)) co_return;
     co_await Seconds(kCalmSeconds);
     if (!IsCalm(*this) || isGameResult || (!f && !FindMoves().empty()) || IsCanMixMoves()) co_return;
 
-    isPlaying = false;
+    std::optional<BoardHold> hold(std::in_place, BoardHold::kBusy);
     co_await ShowTextEffect(SpawnStringEffectType::TextEffectShuffle);
     co_await MoveLooseChips(Gather, kGatherSpeed);
-    if (!Redistribute(*this)) co_return;
+    if (!Redistribute(*this)) {
+        hold.reset();
+        co_return GiveUp(*this);
+    }
     co_await MoveLooseChips(Spread, kGatherSpeed);
-    isPlaying = true;
     ++shuffleOccurredCount;
 }
 
 Routine GameMain::ShuffleBooster() {
     co_await Seconds(kCalmSeconds);
     if (!IsCalm(*this) || isGameResult) co_return;
+    if (!Redistribute(*this)) co_return GiveUp(*this);
 
-    isPlaying = false;
-    if (!Redistribute(*this)) co_return;
+    const BoardHold hold(BoardHold::kBusy);
     co_await MoveLooseChips(Whirl, kWhirlSpeed);
     co_await MoveLooseChips(Settle, kSettleSpeed);
-    isPlaying = true;
     SetBestMovesNull();
 }
 

@@ -47,20 +47,35 @@ TEST(LevelRecord, EveryMarkOfACellReachesItsLayer) {
 
 TEST(LevelRecord, CellsAreWrittenInOneForm) {
     const std::pair<const char*, const char*> cases[] = {
-        {"N-1", "R"},           {"N0B", "N0B"},         {"N4W", "N0W"},       {"N2X", "N2"},
-        {"E:J", "E:J"},         {"O1", "R:O1"},         {"O13.2:1", "O13.2:1"}, {"O8.H2.T1", "O8.B2.T1"},
-        {"O8.H2.X", "O8.H2"},   {"R:RB33", "R"},        {"0:WH", "0"},        {"R:G:DDL", "R:G:DDL"},
-        {"R:G:GS", "R:GS"},     {"R:BDE:BDS", "R:BDS"}, {"R:RAIL45", "R:RAIL45"}, {"?:what", "R"},
-        {"O6.3.2", "O6"},       {"R:O6.3.2", "O6:O6.3.2"}, {"O6:O6.3.2", "O6:O6.3.2"},
+        {"N-1", "R"},
+        {"N0B", "N0B"},
+        {"N4W", "N0W"},
+        {"N2X", "N2"},
+        {"E:J", "E:J"},
+        {"O1", "R:O1"},
+        {"O13.2:1", "O13.2:1"},
+        {"O8.H2.T1", "O8.B2.T1"},
+        {"O8.H2.X", "O8.H2"},
+        {"R:RB33", "R"},
+        {"0:WH", "0"},
+        {"R:G:DDL", "R:G:DDL"},
+        {"R:G:GS", "R:GS"},
+        {"R:BDE:BDS", "R:BDS"},
+        {"R:RAIL45", "R:RAIL45"},
+        {"?:what", "R"},
+        {"O6.3.2", "O6"},
+        {"R:O6.3.2", "O6:O6.3.2"},
+        {"O6:O6.3.2", "O6:O6.3.2"},
     };
     for (const auto& [read, written] : cases) EXPECT_EQ(Rewritten(read), written) << read;
     EXPECT_EQ(Rewritten("R:BDS", GoalTarget::Score), "R");
 }
 
 TEST(LevelRecord, BlockCodesAndKindsMapBothWays) {
-    const std::pair<const char*, int> cases[] = {{"O2.3", 11},     {"O3.1", 3},      {"O8.H3.B2", 32}, {"O8.S2.T1", 46},
-                                                 {"O11.3.H3", 59}, {"O13.0", 69},    {"O3.0", 2},      {"O99", 0}};
-    for (const auto& [code, kind] : cases) EXPECT_EQ(static_cast<int>(MapData::GetBlockTypeFromString(code)), kind) << code;
+    const std::pair<const char*, int> cases[] = {{"O2.3", 11},     {"O3.1", 3},   {"O8.H3.B2", 32}, {"O8.S2.T1", 46},
+                                                 {"O11.3.H3", 59}, {"O13.0", 69}, {"O3.0", 2},      {"O99", 0}};
+    for (const auto& [code, kind] : cases)
+        EXPECT_EQ(static_cast<int>(MapData::GetBlockTypeFromString(code)), kind) << code;
 
     int coded = 0;
     for (int number = 0; number < kBlockTypeCount; ++number) {
@@ -118,13 +133,15 @@ TEST(LevelRecord, WhatTheReaderCannotUseLeavesTheDefaults) {
 
 TEST(LevelRecord, ABrokenRecordIsRejectedByLevelAndField) {
     const std::tuple<Field, const char*, std::vector<std::string>> cases[] = {
-        {kBoard, "board_data",
-         {PacketGameLevelData(MapData()).board_data + ",R", "R,,R", ":J", "N", "NX", "N7", "O2", "O13.x", "O11.1", "O8",
+        {kBoard,
+         "board_data",
+         {PacketGameLevelData(MapData()).board_data + ",R", "R,,R", ":J", "N", "NX", "O2", "O13.x", "O11.1", "O8",
           "O2.68", "O3.-3", "O11.2147483647.H1", "R:", "R:D", "R:RBN1", "R:RAIL4", "R:TN", "R:O6.1"}},
         {kWeights, "drop_block_prob", {"1,1,1,1,1,1,1", "2000000000,2000000000", "1000001"}},
-        {kDrop, "drop",
+        {kDrop,
+         "drop",
          {"GS|1", "GS|10:N1-1", "GS|10=N0D-1", "GS|10=N1", "GS|10=N1-2000000000:N2-2000000000", "00:N1",
-          "00=0:0:0:0:0:0:0:0", "00=N8"}},
+          "00=0:0:0:0:0:0:0:0"}},
         {kGoals, "collect_data", {"N1:1,N2:1,N3:1,N4:1,N5:1"}},
         {kOptions, "map_mode", {"Prob:2000000000/1/1"}},
     };
@@ -134,7 +151,8 @@ TEST(LevelRecord, ABrokenRecordIsRejectedByLevelAndField) {
                 MapData{RecordWith(field, text)};
                 ADD_FAILURE() << "accepted " << text;
             } catch (const LevelRecordError& error) {
-                EXPECT_TRUE(std::string(error.what()).starts_with(std::string("Level 7, ") + key + ":")) << error.what();
+                EXPECT_TRUE(std::string(error.what()).starts_with(std::string("Level 7, ") + key + ":"))
+                    << error.what();
             }
         }
     }

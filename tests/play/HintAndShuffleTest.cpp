@@ -69,6 +69,16 @@ TEST(Shuffle, TheBoosterMixesEvenABoardThatHasMoves) {
     EXPECT_FALSE(GameMain::FindMoves().empty());
 }
 
+TEST(Shuffle, AStartPieceThatArrivesMeanwhileWaitsAndDoesNotLoseTheLevel) {
+    Level level({"N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N3 N4", "N3 N4 N1 N2"}, {.shuffles = true, .start = LevelOptions::Start::Built});
+GameMain& game = level.game();
+    ASSERT_TRUE(level.app.RunUntil([&] { return !game.isPlaying; }, 5));
+    game.StartRoutine(game.playWithBuffItems(GameMain::Buff::SimpleBomb));
+    level.app.Run(3);
+    EXPECT_FALSE(game.isGameResult);
+    EXPECT_EQ(std::ranges::count(level.board().GetChips(), ChipType::SimpleBomb, &Chip::chipType), 1);
+}
+
 TEST(Shuffle, TwoSpecialsSideBySideAreAMove) {
     Level level({"N1H N2B N3 N4"}, {.shuffles = true});
     level.app.Run(3);

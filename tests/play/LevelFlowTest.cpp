@@ -117,6 +117,15 @@ TEST_F(LevelFlow, NextStartsTheFollowingLevel) {
     EXPECT_THAT(events, Contains("LEVEL_STARTED_M"));
 }
 
+TEST_F(LevelFlow, TheOldBoardKeepsItsCellsAndColoursWhileItFadesOutForTheNextLevel) {
+    level.emplace(Drawing{"R:G"});
+    Player().CurrentLevelNo = 2;
+    level->game().OpenPopupGameResult();
+    level->ChipAt(0, 0)->HideChip(false);
+    level->app.Step(2);
+    EXPECT_EQ(level->board().GetChips().size(), 1u);
+}
+
 TEST_F(LevelFlow, NextAsksForARatingAboveLevelThirtyAndLeavesAfterTheLastLevel) {
     WinUpToTheClearPopup(31);
     ServerDataTable::MAX_LEVEL = 40;

@@ -5,6 +5,7 @@
 #include "board/spawn/SpawnStringBlock.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "frame/sound/SoundSFX.h"
+#include "level/Beside.h"
 #include "platform/scene/Random.h"
 #include "play/GameMain.h"
 
@@ -23,7 +24,7 @@ struct SweepFront {
     bool paintsJelly;
 
     void Advance(int color) {
-        position = {position.x + Utils::SideOffsetX(direction), position.y + Utils::SideOffsetY(direction)};
+        position = Beside(position, direction);
         if (!position.IsOnBoard()) return;
         BoardManager& board = *BoardManager::main;
         if (const Slot* cell = board.GetSlot(position)) paintsJelly |= cell->IsPaintedJelly;
@@ -49,7 +50,7 @@ Routine LineBomb::DestroyChipFunction() {
     const BoardPosition origin(GetSlot()->x, GetSlot()->y);
     const bool onJelly = GetSlot()->IsPaintedJelly;
     SoundSFX::PlayCap(Random::Cosmetic().Below(2) == 0 ? SFXIndex::HVBombRemoveRand1of2
-                                                                : SFXIndex::HVBombRemoveRand2of2);
+                                                       : SFXIndex::HVBombRemoveRand2of2);
     HideSprites();
     if (id != kNoColor) {
         PlayEffect(IsHorizontal() ? SpawnStringEffect::GetSpawnEffectObjectHBombCrush(id)
@@ -62,7 +63,8 @@ Routine LineBomb::DestroyChipFunction() {
     co_await Sweep(origin, onJelly);
 
     SetMatching(false);
-    BoardManager::main->SlotCrush(origin.x, origin.y, {.scoreType = ScoreType::CrushItem4x1, .includeCrushChip = false});
+    BoardManager::main->SlotCrush(origin.x, origin.y,
+                                  {.scoreType = ScoreType::CrushItem4x1, .includeCrushChip = false});
     ReturnToPool();
 }
 

@@ -7,6 +7,7 @@
 #include "board/spawn/BoardPools.h"
 #include "board/spawn/SpawnStringEffect.h"
 #include "frame/sound/SoundSFX.h"
+#include "level/Beside.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Pool.h"
@@ -28,10 +29,6 @@ float HeadingOf(Side direction) {
     return std::atan2(static_cast<float>(Utils::SideOffsetY(direction)),
                       static_cast<float>(Utils::SideOffsetX(direction))) /
            kRadiansPerDegree;
-}
-
-BoardPosition Step(BoardPosition from, Side direction) {
-    return {from.x + Utils::SideOffsetX(direction), from.y + Utils::SideOffsetY(direction)};
 }
 
 }  // namespace
@@ -101,7 +98,7 @@ Routine SmallCandyMixEffect::Roll(Side direction) {
     if (!lastPositionSlot->block) Trample(*lastPositionSlot, direction);
     AfterRollingObjectCreate();
 
-    for (BoardPosition next = Step({sx, sy}, direction);; next = Step(next, direction)) {
+    for (BoardPosition next = Beside({sx, sy}, direction);; next = Beside(next, direction)) {
         const Ref<Slot> cell = BoardManager::main->GetSlot(next);
         if (!cell || !cell->canBeCrush) break;
         co_await MoveTo(next);
@@ -199,7 +196,7 @@ Routine LargeCandyMixEffect::Roll(Side direction) {
 
     for (BoardPosition middle(sx, sy); middle.IsOnBoard();) {
         TrampleBand(middle, direction);
-        middle = Step(middle, direction);
+        middle = Beside(middle, direction);
         co_await MoveTo(middle);
     }
 

@@ -40,7 +40,8 @@ void PreBooster::Start() {
 void PreBooster::Refresh() {
     SetLockImage();
     const bool wasChosen = PlayerDataManager::Instance().markPreBooster.at(preBoosterIndex);
-    wasChosen&& Count() > 0 ? MarkBooster() : UnMarkBooster(true);
+    if (wasChosen && Count() > 0) return MarkBooster();
+    UnMarkBooster(true);
 }
 
 void PreBooster::SetLockImage() {

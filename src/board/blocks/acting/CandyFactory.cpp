@@ -31,11 +31,9 @@ std::vector<Ref<Slot>> CellsToRecolor(int color) {
     return cells;
 }
 
-// Whatever fell into the cell during the flight is replaced, unless the level cannot be won without it or it is
-// in the middle of its crush.
+// Whatever fell into the cell during the flight is replaced, unless the level cannot be won without it.
 bool CanBeReplaced(const Chip* chip) {
-    return !chip || (chip->chipType != ChipType::BringDown && chip->chipType != ChipType::NumberChocolate &&
-                     !chip->destroing && !chip->IsMatching());
+    return !chip || (chip->chipType != ChipType::BringDown && chip->chipType != ChipType::NumberChocolate);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ constexpr Vec3 kEscape{-BoardManager::slotoffset, BoardManager::slotoffset, 0};
 
 constexpr float kCastSeconds = 1.117f;
 constexpr float kSpellSeconds = 0.667f;
+// The stages of a magical crow's meal, one after the other.
+constexpr float kUntilSpellSound = 0.26f;
+constexpr float kUntilSpellShows = 0.34f;
+constexpr float kUntilPreyGoes = 0.1f;
+constexpr float kUntilBodyReturns = 0.4f;
 
 GameObject* ShowCrowEffect(CrowEffect type, Vec3 position, float seconds) {
     return ShowEffect(SpawnStringGamePlaying::GetSpawnObject(type), position, seconds, GamePlayingPool());
@@ -180,13 +185,13 @@ Routine MagicalCrow::Eat(Ref<Slot> target) {
     GameObject* cast = ShowCrowEffect(CrowEffect::MagicalCrowAttack, Position(), kCastSeconds);
     if (cast) cast->transform().SetLocalScale(Facing(breed_.bodyScale));
 
-    co_await Seconds(0.26f);
+    co_await Seconds(kUntilSpellSound);
     SoundSFX::PlayCap(SFXIndex::CrowBoomBlock);
-    co_await Seconds(0.34f);
+    co_await Seconds(kUntilSpellShows);
     ShowCrowEffect(CrowEffect::MagicalCrowAttackedBlock, prey->transform().Position(), kSpellSeconds);
-    co_await Seconds(0.1f);
+    co_await Seconds(kUntilPreyGoes);
     if (prey->targetAttakMagicCrow == this && prey->GetSlot()) prey->HideChip(true);
-    co_await Seconds(0.4f);
+    co_await Seconds(kUntilBodyReturns);
     ShowBody(!destroying);
 }
 

@@ -2,13 +2,14 @@
 
 #include "board/BoardManager.h"
 #include "board/cells/Slot.h"
+#include "board/chips/SimpleBomb.h"
 #include "board/spawn/BoardPools.h"
 #include "board/spawn/SpawnStringEffect.h"
-#include "frame/sound/SoundSFX.h"
-#include "platform/animation/Animator.h"
-#include "platform/scene/Random.h"
-#include "platform/scene/Pool.h"
 #include "frame/Utils.h"
+#include "frame/sound/SoundSFX.h"
+#include "level/Beside.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Pool.h"
 #include "play/GameMain.h"
 #include "ui/hud/CPanelGameUI.h"
 
@@ -32,7 +33,8 @@ IBlockType FamilyOf(IBlockType kind) {
 
 }  // namespace
 
-Dig::Dig(IBlockType kind) : StandingBlock(kind, {.hammer = true, .nearMatch = true}), level(kind - FamilyOf(kind) + 1) {}
+Dig::Dig(IBlockType kind)
+    : StandingBlock(kind, {.hammer = true, .nearMatch = true}), level(kind - FamilyOf(kind) + 1) {}
 
 void Dig::BlockCrush(int /*fromCrushId*/, int /*subId*/) {
     if (!TakeHitOfEvent()) return;
@@ -63,9 +65,15 @@ Routine Dig::Release() {
     using Goal = CollectBlockType;
     switch (FamilyOf(blockType)) {
         case Digging_HP1_Collect: co_await ReleasePiece(Piece::EffectDiggingCollect, Goal::DiggingCandy); break;
-        case Digging_HP1_Treasure_G1: co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG1, Goal::DiggingTreasure_G1); break;
-        case Digging_HP1_Treasure_G2: co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG2, Goal::DiggingTreasure_G2); break;
-        case Digging_HP1_Treasure_G3: co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG3, Goal::DiggingTreasure_G3); break;
+        case Digging_HP1_Treasure_G1:
+            co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG1, Goal::DiggingTreasure_G1);
+            break;
+        case Digging_HP1_Treasure_G2:
+            co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG2, Goal::DiggingTreasure_G2);
+            break;
+        case Digging_HP1_Treasure_G3:
+            co_await ReleasePiece(Piece::EffectDiggingCollectTreasureG3, Goal::DiggingTreasure_G3);
+            break;
         case Digging_HP1_Bomb1: BlastArea(); break;
         case Digging_HP1_Bomb2: GiveMoves(); break;
         case Digging_HP1_Bomb3: BlastColumn(); break;
@@ -81,7 +89,8 @@ Routine Dig::ReleasePiece(SpawnStringGamePlayingType type, CollectBlockType goal
     if (piece) Utils::SetLayers(*piece, gameObject().layer);
     co_await Seconds(kPieceRevealSeconds);
 
-    GameObject* trail = piece ? SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail) : nullptr;
+    GameObject* trail =
+        piece ? SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail) : nullptr;
     if (trail) {
         Utils::SetLayers(*piece, trail->layer);
         AttachTo(trail, *piece);
@@ -93,14 +102,16 @@ Routine Dig::ReleasePiece(SpawnStringGamePlayingType type, CollectBlockType goal
 
 void Dig::BlastArea() {
     ShowEffect(SpawnStringEffect::GetSpawnEffectObjectSimpleBombCrush(kBlastColor), Position(), kAreaBlastSeconds);
-    ShowEffect(SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixRemove(kBlastColor), Position(), kAreaBlastSeconds);
+    ShowEffect(SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixRemove(kBlastColor), Position(),
+               kAreaBlastSeconds);
     const int x = slot->x, y = slot->y;
     const bool jelly = slot->IsPaintedJelly;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) SlotClushDig(x + dx, y + dy, kBlastColor, jelly);
     }
     for (const Side side : Utils::straightSides) {
-        SlotClushDig(x + kBlastReach * Utils::SideOffsetX(side), y + kBlastReach * Utils::SideOffsetY(side), kBlastColor, jelly);
+        const BoardPosition tip = Beside({x, y}, side, kBlastReach);
+        SlotClushDig(tip.x, tip.y, kBlastColor, jelly);
     }
     BoardManager::main->SlotCrush(x, y, {.scoreType = ScoreType::CrushItem3x3, .includeCrushChip = false});
 }
@@ -118,19 +129,20 @@ void Dig::BlastColumn() {
 
 void Dig::GiveMoves() const {
     const Vec3 cell = BoardManager::main->GetSlotPosition(slot->x, slot->y);
-    CPanelGameUI::Instance().ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, kBonusMoves, cell, false);
+    CPanelGameUI::Instance().ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, kBonusMoves,
+                                                                cell, false);
     GameMain::main->IsGettingItem = true;
 }
 
 void Dig::SlotClushDig(int x, int y, int id, bool isPaintJelly) {
     if (!BoardPosition(x, y).IsOnBoard()) return;
-    BoardManager::main->SlotCrush(x, y, {.scoreType = ScoreType::ChipCrushByItemBlock, .fromCrushId = id,
-                                         .crushDir = FindRollingDirection(x - slot->x, y - slot->y), .doPaintJelly = isPaintJelly});
+    BoardManager::main->SlotCrush(x, y,
+                                  {.scoreType = ScoreType::ChipCrushByItemBlock,
+                                   .fromCrushId = id,
+                                   .crushDir = FindRollingDirection(x - slot->x, y - slot->y),
+                                   .doPaintJelly = isPaintJelly});
 }
 
-Side Dig::FindRollingDirection(int x, int y) {
-    const bool horizontal = std::abs(x) == std::abs(y) ? Random::Below(2) == 0 : std::abs(x) > std::abs(y);
-    return horizontal ? Utils::SideOfOffset(std::clamp(x, -1, 1), 0) : Utils::SideOfOffset(0, std::clamp(y, -1, 1));
-}
+Side Dig::FindRollingDirection(int x, int y) { return SimpleBomb::FindRollingDirection(x, y); }
 
 }  // namespace hm
