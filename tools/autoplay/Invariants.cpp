@@ -1,5 +1,7 @@
 #include "autoplay/Invariants.h"
 
+#include <fmt/core.h>
+
 #include "board/BoardManager.h"
 #include "board/blocks/BlockInterface.h"
 #include "board/cells/Slot.h"
