@@ -21,7 +21,7 @@ void BuildLevelStart(GameObject& root) {
     auto& popup = root.Add<PopupGameStart>();
     const Window window = BuildInvitation(popup, {}, "Star", "POPUP_GAME_START_DESC");
     popup.TextLevel = window.title;
-    PopupButton(popup, window.panel, "Play", {"POPUP_GAME_START_PLAY", Tone::Green, "IconPlay"}, {0, 104},
+    PopupButton(popup, window.panel, "Play", {"BUTTON_PLAY", Tone::Green, "IconPlay"}, {0, 104},
                 {&popup, [&popup] { popup.OnEventButtonGamePlay(false); }});
 }
 

@@ -100,7 +100,7 @@ void BuildFarShore(GameObject& canvas) {
 void BuildNearShore(GameObject& canvas, SceneLobby& lobby) {
     Picture(canvas, "NearShore", {{0, 115}, {}, Anchor::Bottom});
     Node(canvas, "Bank", {{0, 48}, {640, 96}, Anchor::Bottom}).Add<Image>().color = Color::Clear();
-    TextButton(canvas, "Play", {"LOBBY_PLAY", Tone::Green, "IconPlay"}, {{0, 72}, {310, 108}, Anchor::Bottom},
+    TextButton(canvas, "Play", {"BUTTON_PLAY", Tone::Green, "IconPlay"}, {{0, 72}, {310, 108}, Anchor::Bottom},
                &LobbyManager::OnPressStartLevel);
 
     Image& wheel = Picture(canvas, "Wheel", {{80, 88}, {116, 116}, Anchor::BottomLeft});
