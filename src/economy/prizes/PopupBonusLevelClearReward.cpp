@@ -42,6 +42,7 @@ constinit const std::array<RewardBoxProbData, 12> PopupBonusLevelClearReward::li
 void PopupBonusLevelClearReward::Start() {
     IsPriceTypeAD = PlayerDataManager::Instance().IsHighLevelNonPayingUser();
     Popup::Start();
+    totalDiceValue = Weights::Sum(listProbTable);
     for (std::size_t i = 0; i < kBoxCount; ++i) {
         Text& label = *TextPriceCoin[i];
         label.text = IsPriceTypeAD ? Localized("BUTTON_AD_VIEW") : std::to_string(PRICE_COIN_FOR_OPEN);
@@ -96,7 +97,8 @@ void PopupBonusLevelClearReward::OpenRewardBox(GameObject& pressedObj, bool open
     const auto index = std::size_t(BoxIndex(pressedObj));
     TakeBoxAway(index);
     if (remainRewardBoxCount-- == kBoxCount) UIManager::Instance().SetCoinCurrencyMenuLayer(true);
-    StartRoutine(openAnimationBox(ObjRewardBoxOpenAnimation[index], PlayerDataManager::Instance().Coin, openByCoin, false));
+    StartRoutine(
+        openAnimationBox(ObjRewardBoxOpenAnimation[index], PlayerDataManager::Instance().Coin, openByCoin, false));
 }
 
 void PopupBonusLevelClearReward::OnOpenAll() {
@@ -120,13 +122,16 @@ void PopupBonusLevelClearReward::TakeBoxAway(std::size_t index) {
     ObjRewardBoxOpenAnimation[index]->SetActive(true);
 }
 
-Routine PopupBonusLevelClearReward::openAnimationBox(Ref<GameObject> objOpenBox, int previousCoin, bool openByCoin, bool isLast) {
+Routine PopupBonusLevelClearReward::openAnimationBox(Ref<GameObject> objOpenBox, int previousCoin, bool openByCoin,
+                                                     bool isLast) {
     isAnimate = true;
-    const RewardBoxProbData reward = listProbTable.at(std::size_t(Weights::Draw(listProbTable)));
+    const int row = Weights::RowAt(listProbTable, Random::Below(totalDiceValue));
+    const RewardBoxProbData reward = listProbTable.at(std::size_t(row));
     buttonOpenAll->SetActive(false);
     if (!openAll || isLast) {
         AppEventManager::Instance().SendAppEventRandomBoxResult(kBoxCount - remainRewardBoxCount, MapData::main->gid,
-            openByCoin, previousCoin, reward.item_index, reward.value, openAll);
+                                                                openByCoin, previousCoin, reward.item_index,
+                                                                reward.value, openAll);
     }
     SoundSFX::Play(SFXIndex::SpecificLevelBonus);
     co_await Seconds(kOpeningSeconds);
@@ -144,7 +149,8 @@ void PopupBonusLevelClearReward::Reveal(const GameObject& objOpenBox, const Rewa
     GameObject& shown = *Instantiate(ObjBaseRewardItem, objOpenBox.Parent());
     shown.SetSiblingIndex(objOpenBox.SiblingIndex());
     shown.transform().SetLocalPosition(objOpenBox.transform().LocalPosition());
-    shown.Children().at(0)->Get<Image>()->SetSprite(UIManager::Instance().GetServerRewardItemTypeSprite(reward.item_index));
+    shown.Children().at(0)->Get<Image>()->SetSprite(
+        UIManager::Instance().GetServerRewardItemTypeSprite(reward.item_index));
     shown.Children().at(2)->Get<Text>()->text = PlayerDataManager::GetRewardCountValue(reward.item_index, reward.value);
 
     const Vec3 scale = shown.transform().LocalScale();

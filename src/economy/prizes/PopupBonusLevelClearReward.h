@@ -53,6 +53,7 @@ private:
     void OfferRemainingBoxes();
 
     int remainRewardBoxCount = kBoxCount;
+    int totalDiceValue = 0;
     bool IsPriceTypeAD = false;
     bool isAnimate = false;
 };
