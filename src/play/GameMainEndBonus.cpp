@@ -1,4 +1,5 @@
 #include "board/BoardManager.h"
+#include "board/blocks/BlockInterface.h"
 #include "board/cells/Slot.h"
 #include "board/chips/RainbowBomb.h"
 #include "board/chips/SimpleBomb.h"
@@ -52,6 +53,8 @@ Routine Fire(const std::vector<Ref<Slot>>* cells, bool oneByOne) {
     for (const Ref<Slot>& cell : *cells) {
         Chip* chip = cell ? cell->GetChip() : nullptr;
         if (!chip || IsPlain(chip->chipType) || chip->destroing) continue;
+        // A block made in the present event would ignore the hit, and with nothing else happening every later one.
+        if (cell->GetBlock() && !cell->GetBlock()->destroying) GameMain::main->EventCounter();
         chip->DestroyChip(kNoColor, Side::Null, false);
         if (oneByOne) co_await Seconds(kFirstFiringInterval);
     }

@@ -86,6 +86,12 @@ TEST(GreenSlime, OneWithoutRoomDoesNotFreeTheBoardWhileAnotherBreeds) {
     EXPECT_TRUE(level.BlockAt<GreenSlimeChild>(2, 0));
 }
 
+TEST(GreenSlime, ANewbornChildOverASpecialDoesNotHoldUpTheEndBonus) {
+    Level level({"O9 N1H"}, {.goals = "O2:1"});
+    level.game().DecreaseCollect(CollectBlockType::Crunky, true);
+    EXPECT_TRUE(level.app.RunUntil([&] { return level.game().outOfGame; }));
+}
+
 TEST(PastryBag, ThrowsAfterItsRestSkipsATurnWhenStunnedAndStopsWhenCrushed) {
     Level level({"O6:O6.1.1 N1 N2 N3 N4:G N1H N2:TN1"});
     const auto& bag = *level.BlockAt<PastryBag>(0, 0);
