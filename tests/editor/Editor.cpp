@@ -13,13 +13,14 @@
 
 namespace hm {
 
-Editor::Editor(glm::ivec2 windowSize) : app([=](HeadlessDevice& device) { device.windowSize = windowSize; }) {
+Editor::Editor() : app([](HeadlessDevice& device) { device.windowSize = {1280, 960}; }) {
     Start();
+    PopupManager::Instance().CloseAllPopup();  // the goal check may have a remark on the first level
 }
 
-Editor::Editor(const std::vector<PacketGameLevelData>& levels)
+Editor::Editor(const Levels& levels, glm::ivec2 windowSize)
     : app([&](HeadlessDevice& device) {
-          device.windowSize = {1280, 960};
+          device.windowSize = windowSize;
           device.storage.settings["FirebaseDatabaseURL"] = kServer;
           device.network.Answer(kServer + std::string("map/.json"), WriteLevelList(levels));
       }) {
@@ -39,12 +40,18 @@ PacketGameLevelData Editor::Record(int gid, std::string boardData) {
     return record;
 }
 
-void Editor::Press(std::string_view paths) {
-    std::istringstream words{std::string(paths)};
-    for (std::string path; words >> path;) {
-        std::ranges::replace(path, '_', ' ');
-        Click(app, path.starts_with('@') ? "Tabs/" + path.substr(1) : path);
+std::vector<std::string> Editor::Paths(std::string_view words) {
+    std::vector<std::string> paths;
+    std::istringstream stream{std::string(words)};
+    for (std::string word; stream >> word;) {
+        std::ranges::replace(word, '_', ' ');
+        paths.push_back(word.starts_with('@') ? "Tabs/" + word.substr(1) : word);
     }
+    return paths;
+}
+
+void Editor::Press(std::string_view words) {
+    for (const std::string& path : Paths(words)) Click(app, path);
 }
 
 void Editor::Paint(int x, int y, MouseButton button) { Click(app, *Manager().SlotAt({x, y}).objParent, button); }

@@ -11,20 +11,24 @@ namespace hm {
 /// The real editor on the headless device, worked through the pointer. It ends with the level list loaded.
 class Editor {
 public:
+    using Levels = std::vector<PacketGameLevelData>;
+
     static constexpr const char* kServer = "https://levels.test/";
 
     /// On the embedded database, which holds the shipped levels.
-    explicit Editor(glm::ivec2 windowSize = {1280, 960});
+    Editor();
     /// On `kServer`, which answers with these levels.
-    explicit Editor(const std::vector<PacketGameLevelData>& levels);
+    explicit Editor(const Levels& levels, glm::ivec2 windowSize = {1280, 960});
 
     /// The record of a level that is the default one but for its number and its cells.
     static PacketGameLevelData Record(int gid, std::string boardData = {});
 
     TestApp app;
 
-    /// Clicks each in turn: a tab such as "@Slot", or a widget's path with "_" for a space.
-    void Press(std::string_view paths);
+    /// Each word is a tab such as "@Slot", or a widget's path with "_" for a space.
+    static std::vector<std::string> Paths(std::string_view words);
+    /// Clicks each in turn.
+    void Press(std::string_view words);
     void Paint(int x, int y, MouseButton button = MouseButton::Left);
     /// Presses a button that asks first, says yes, and waits for the outcome.
     void Confirm(std::string_view path);

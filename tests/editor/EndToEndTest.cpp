@@ -1,27 +1,21 @@
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "autoplay/LevelDriver.h"
-#include "board/BoardManager.h"
-#include "board/blocks/BlockInterface.h"
-#include "board/cells/Slot.h"
+#include "economy/profile/PlayerDataManager.h"
 #include "editor/Editor.h"
 #include "frame/SceneControlManager.h"
-#include "frame/scenes/SceneLobby.h"
+#include "platform/net/EmbeddedDatabase.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
-#include "play/GameMain.h"
+#include "platform/storage/Disk.h"
+#include "platform/storage/PreferenceDatabase.h"
+#include "support/Level.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace hm {
 namespace {
@@ -29,209 +23,194 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string ReadFile(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
-}
+constexpr const char* kDatabaseFile = "database-tables.json";
 
+// `done` may act as well as look, as long as acting too early or once too often does no harm.
 void Await(std::string_view what, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto deadline = std::chrono::steady_clock::now() + 300s;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error(fmt::format("Waited in vain for {}", what));
-        std::this_thread::sleep_for(100ms);
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(fmt::format("No sign of {}", what));
+        std::this_thread::sleep_for(300ms);
     }
 }
 
-// A shell command that runs for as long as this object lives.
-class Background {
-public:
-    explicit Background(const std::string& command) {
-        const std::string line = "exec " + command;
-        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-        if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-            throw std::runtime_error("Cannot start " + command);
-        }
-    }
-    Background(const Background&) = delete;
-    ~Background() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-    }
-
-private:
-    pid_t id_ = 0;
-};
-
-// An X server of its own, with a mouse and a frame buffer that can be read.
+// An X server of its own, with a mouse and a frame buffer that can be read. Pixels count from its upper left corner.
 class Desktop {
 public:
-    explicit Desktop(const fs::path& folder)
-        : folder_(folder),
-          server_(fmt::format(
-              "Xvfb -displayfd 1 -nocursor -noreset -screen 0 1280x960x24 -fbdir '{0}' >'{0}/display' 2>/dev/null",
-              folder.string())) {
-        Await("Xvfb", [this] { return ReadFile(folder_ / "display").ends_with('\n'); });
-        environment_ = fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
-                                   std::stoi(ReadFile(folder_ / "display")));
+    Process Launch(const char* program, const std::string& dataFolder) const {
+        const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename(program);
+        return Process({path, "--language", "en", "--data-dir", dataFolder},
+                       {display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
     }
 
-    std::string Program(std::string_view name) const {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / name;
-        return fmt::format("{} '{}' --language en --data-dir '{}'", environment_, program.string(),
-                           (folder_ / "data").string());
-    }
-
-    // From the desktop's upper left corner; empty while there is no window.
+    // Empty while there is no window.
     Rect Window() const {
+        const Process tool(
+            {"xdotool", "search", "--onlyvisible", "--name", "Harrowmere", "getwindowgeometry", "--shell"}, {display_});
+        tool.ReadLine();  // the window's id
         Rect window;
-        const std::string answer = Tool("search --onlyvisible --name Harrowmere getwindowgeometry --shell");
-        std::sscanf(answer.c_str(), "WINDOW=%*d X=%f Y=%f WIDTH=%f HEIGHT=%f", &window.x, &window.y, &window.width,
-                    &window.height);
+        for (float* field : {&window.x, &window.y, &window.width, &window.height}) {
+            if (std::sscanf(tool.ReadLine().c_str(), "%*[A-Z]=%f", field) != 1) return {};
+        }
         return window;
     }
 
-    // `place` runs from (0, 0) at the window's upper left to (1, 1).
-    void Click(Vec2 place) const {
-        const Rect window = Window();
-        const glm::ivec2 pixel = window.Min() + window.Size() * place;
-        Tool(fmt::format("mousemove {} {} click 1", pixel.x, pixel.y));
+    void Drag(glm::ivec2 from, glm::ivec2 to) const {
+        const std::string script =
+            fmt::format("xdotool mousemove {} {} mousedown 1 mousemove {} {} mouseup 1", from.x, from.y, to.x, to.y);
+        if (!Process({"sh", "-c", script}, {display_}).Wait()) throw std::runtime_error("Failed: " + script);
     }
 
-    bool Shows(const Pixels& picture) const {
+    // The frame buffer is an X window dump: a header of big-endian fields, a colour map, and rows of BGRX pixels.
+    bool Shows(const Pixels& picture, glm::ivec2 corner) const {
         constexpr double kTolerance = 1;  // of 255, on average
-        const Rect window = Window();
-        if (window.Size() != Vec2(picture.width, picture.height)) return false;
-
-        const std::string dump = ReadFile(folder_ / "Xvfb_screen0");
+        constexpr std::size_t kHeaderSize = 0, kBytesPerRow = 12, kColourCount = 19, kBytesPerColour = 12;
+        const std::string dump = Disk::Read(folder_ / "Xvfb_screen0");
         const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(dump.at(at)); };
-        const auto field = [&](std::size_t index) {
-            return std::size_t(byte(4 * index + 2) << 8 | byte(4 * index + 3));
-        };
-        const std::size_t pixels = field(0) + 12 * field(19), stride = field(12);
+        const auto field = [&](std::size_t i) { return std::size_t(byte(4 * i + 2) << 8 | byte(4 * i + 3)); };
+
         double difference = 0;
         for (int y = 0; y < picture.height; ++y) {
+            const std::size_t row = field(kHeaderSize) + field(kColourCount) * kBytesPerColour +
+                                    std::size_t(corner.y + y) * field(kBytesPerRow);
             for (int x = 0; x < picture.width; ++x) {
-                const std::size_t at =
-                    pixels + std::size_t(window.y + float(y)) * stride + std::size_t(window.x + float(x)) * 4;
-                difference += std::abs(byte(at + 1) - picture.At(x, y).g);
+                difference += std::abs(byte(row + std::size_t(corner.x + x) * 4 + 1) - picture.At(x, y).g);
             }
         }
         return difference / double(picture.data.size()) < kTolerance;
     }
 
 private:
-    std::string Tool(const std::string& arguments) const {
-        const fs::path answer = folder_ / "answer";
-        const bool worked =
-            std::system(fmt::format("{} xdotool {} >'{}' 2>&1", environment_, arguments, answer.string()).c_str()) == 0;
-        return worked ? ReadFile(answer) : "";
-    }
-
-    fs::path folder_;
-    Background server_;
-    std::string environment_;
+    TempFolder folder_;
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-fbdir", folder_.path, "-nocursor",
+                     "-nolisten", "tcp", "-noreset"}};
+    const std::string display_ = "DISPLAY=:" + server_.ReadLine();
 };
 
-// The editor's program in a window, beside a headless twin that does the same. The twin says where the widgets are,
-// and what the window must come to show.
+// The editor's program in a window, beside a headless twin that does the same. The twin says where things are, and what
+// the window must come to show. Nothing here goes by the clock: whatever may come too early is repeated.
 class Designer {
 public:
-    explicit Designer(const Desktop& desktop) : desktop_(desktop), program_(desktop.Program("harrowmere-editor")) {
-        Await("the editor's window", [this] { return !desktop_.Window().IsEmpty(); });
-        size_ = desktop_.Window().Size();
-        twin_.emplace(size_);
-        CatchUp("the loaded level");
+    Designer(const std::string& dataFolder, const Editor::Levels& levels)
+        : program_(desktop_.Launch("harrowmere-editor", dataFolder)) {
+        Await("the editor's window", [this] { return !(window_ = desktop_.Window()).IsEmpty(); });
+        twin_.emplace(levels, window_.Size());
+        PressUntilShown("@Drop");
     }
 
     void Press(std::string_view paths) {
-        std::istringstream words{std::string(paths)};
-        for (std::string path; words >> path;) {
-            std::ranges::replace(path, '_', ' ');
-            desktop_.Click(PlaceOf(path));
+        for (const std::string& path : Editor::Paths(paths)) {
+            ClickAt(PlaceOf(path));
             Click(twin_->app, path);
         }
     }
 
-    void CatchUp(std::string_view what) {
-        twin_->Settle();
-        const Pixels expected = TakeScreenshot();
-        Await(what, [&] { return desktop_.Shows(expected); });
+    void PressUntilShown(std::string_view path) {
+        const Vec2 place = PlaceOf(Editor::Paths(path).at(0));
+        twin_->Press(path);
+        const Pixels expected = TwinAtRest();
+        Await(path, [&] {
+            ClickAt(place);
+            return desktop_.Shows(expected, window_.Min());
+        });
     }
 
-    // The boards are dealt by chance, so nothing shows when the game is ready: the way out is tried until it works.
-    void TestPlayAndQuit() {
+    // A swipe that comes too late lands on the editor's board, so the selected key must be one that changes nothing.
+    void TestPlay(BoardPosition from, BoardPosition to) {
         Press("Play");
         LevelDriver driver(twin_->app.device);
         driver.RunUntil([] { return GameMain::main && !SceneControlManager::Instance().IsLoadingScene; }, "the game");
         driver.AwaitFirstTurn();
-        const Vec2 settings = PlaceOf("Settings");
-        Click(twin_->app, "Settings");
+        const Vec2 start = PlaceOf(LevelDriver::ScreenPoint(from)), end = PlaceOf(LevelDriver::ScreenPoint(to));
+        driver.Drag(from, to);
+        driver.RunUntil([] { return !GameMain::main && !SceneControlManager::Instance().IsLoadingScene; },
+                        "the editor");
+        twin_->app.device.windowSize = window_.Size();
         twin_->Settle();
-        const Vec2 quit = PlaceOf("Quit");
-        Click(twin_->app, "Quit");
-        twin_->app.Run(2);
-        twin_->app.device.windowSize = size_;
 
-        const auto isPlaying = [this] { return desktop_.Window().width < desktop_.Window().height; };
-        Await("the test play", isPlaying);
+        const auto isUpright = [](const Rect& window) { return window.width < window.height; };
+        Await("the test play", [&] { return isUpright(desktop_.Window()); });
         Await("the way back", [&] {
-            desktop_.Click(settings);
-            std::this_thread::sleep_for(1500ms);
-            if (isPlaying()) desktop_.Click(quit);
-            std::this_thread::sleep_for(1s);
-            return !isPlaying();
+            const Rect now = desktop_.Window();
+            if (isUpright(now)) desktop_.Drag(now.Min() + now.Size() * start, now.Min() + now.Size() * end);
+            return now.Size() == window_.Size();
         });
-        CatchUp("the editor after the test play");
-        std::this_thread::sleep_for(1s);  // input is off until the last of the fade
+    }
+
+    // A click beside the question would dismiss it, so the answer waits until it has arrived.
+    void SaveUntil(const std::function<bool()>& isStored) {
+        Press("Save");
+        const Pixels question = TwinAtRest();
+        Await("the question", [&] { return desktop_.Shows(question, window_.Min()); });
+        Await("the stored level", [&] {
+            ClickAt(PlaceOf("Yes"));
+            return isStored();
+        });
     }
 
 private:
-    Vec2 PlaceOf(const std::string& path) const {
+    // A place runs from (0, 0) at the window's upper left to (1, 1).
+    static Vec2 PlaceOf(const std::string& path) { return PlaceOf(ClickPoint(RequireWidget(path))); }
+    static Vec2 PlaceOf(Vec2 screenPoint) {
         const Rect viewport = Screen::Viewport();
-        const Vec2 pixel =
-            viewport.Min() + ScreenCenter(*Ref<GameObject>(FindWidget(path))) / Screen::Size() * viewport.Size();
-        const Vec2 share = pixel / Vec2(Screen::Resolution());
+        const Vec2 share =
+            (viewport.Min() + screenPoint / Screen::Size() * viewport.Size()) / Vec2(Screen::Resolution());
         return {share.x, 1 - share.y};
     }
 
-    const Desktop& desktop_;
-    Background program_;
-    glm::ivec2 size_{0};
+    Pixels TwinAtRest() {
+        twin_->Settle();
+        return TakeScreenshot();
+    }
+
+    void ClickAt(Vec2 place) const {
+        const Vec2 pixel = window_.Min() + window_.Size() * place;
+        desktop_.Drag(pixel, pixel);
+    }
+
+    Desktop desktop_;
+    Process program_;
+    Rect window_;
     std::optional<Editor> twin_;
 };
 
-TEST(EditorEndToEnd, ALevelPaintedWithTheMouseIsTestPlayedSavedAndPlayedInTheGame) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("harrowmere-editor-{}", getpid());
-    const fs::path database = folder / "data" / "database-tables.json";
-    fs::create_directories(folder);
+std::string DatabaseHolding(const Editor::Levels& levels) {
+    TestApp app;
+    EmbeddedDatabase::Answer({.method = "PUT", .url = "embedded://tables/map.json", .body = WriteLevelList(levels)});
+    return app.device.storage.files.at(kDatabaseFile);
+}
+
+TEST(EditorEndToEnd, ALevelPaintedWithTheMouseIsTestPlayedSavedAndWonInTheGame) {
+    // The one swap wins the level only once it has the crunky and the goal.
+    const Drawing board{"N4 N5 N6", "0", "N3", "N1 N1 N2 N1"};
+    const BoardPosition from(3, 0), to(2, 0);
+    const Editor::Levels levels{RecordOf(board, {.moves = 2})};
+    const TempFolder data;
+    const std::string untouched = DatabaseHolding(levels);
+    Disk::Replace(data / kDatabaseFile, untouched);
+    PreferenceDatabase(data / "preferences.db").Commit({{"LevelTutorial_1", 1}});
+
     PacketGameLevelData painted;
     {
-        const Desktop desktop(folder);
-        Designer designer(desktop);
-        designer.Press(
-            "Tabs/Obstacle O2.2 3x3 3x5 Tabs/Direction Rail 4x3 4x4 4x4 4x5 4x5 4x3 G 5x4 "
-            "Tabs/Collect Goal_3 GoalCodes/O2.1 Count_3");
-        designer.CatchUp("the painted level");
+        Designer designer(data.path, levels);
+        designer.Press("@Obstacle O2.1 1x0 @Collect Goal_0 GoalCodes/O2.1 Count_0");
+        designer.Press("@Direction Rail 3x0 3x1 3x1 3x2 3x2 3x0 G 0x3 Eraser");
         painted = PacketGameLevelData(*MapData::main);
-        designer.TestPlayAndQuit();
-        designer.Press("Save");
-        designer.CatchUp("the question");
-        designer.Press("Yes");
-        Await("the stored level", [&] { return fs::exists(database); });
+        designer.TestPlay(from, to);
+        designer.PressUntilShown("@Drop");
+        designer.SaveUntil([&] { return Disk::Read(data / kDatabaseFile) != untouched; });
     }
 
-    TestApp game([&](HeadlessDevice& device) { device.storage.files[database.filename()] = ReadFile(database); });
-    fs::remove_all(folder);
-    SceneLobby::firstLobby = false;  // no daily wheel
+    TestApp game(
+        [&](HeadlessDevice& device) { device.storage.files[kDatabaseFile] = Disk::Read(data / kDatabaseFile); });
     LevelDriver player(game.device);
     player.Boot();
     ASSERT_EQ(MapData::dicServerGameData->at(1), painted);
     player.Enter(1);
     player.AwaitFirstTurn();
-    EXPECT_EQ(BoardManager::main->GetSlot(3, 3)->GetBlock()->blockType, IBlockType::Crunky_HP2);
-    EXPECT_EQ(GameMain::main->countOfEachTargetCount[CollectBlockType::Crunky], 2);
+    EXPECT_EQ(GameMain::main->countOfEachTargetCount[CollectBlockType::Crunky], 1);
+    player.Drag(from, to);
+    player.RunUntil([] { return PlayerDataManager::Instance().CurrentLevelNo == 2; }, "the win", 60);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace hm {
 namespace {
 
 using testing::HasSubstr;
-using Levels = std::vector<PacketGameLevelData>;
+using Levels = Editor::Levels;
 
 std::string Address(const std::string& path) { return Editor::kServer + path + ".json"; }
 PacketGameLevelData Edited() { return PacketGameLevelData(*MapData::main); }
