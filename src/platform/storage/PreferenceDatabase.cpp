@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/net/Http.h"
 #include "platform/scene/Log.h"
 
 namespace hm {
@@ -92,6 +93,25 @@ std::string SetAside(const std::string& path) {
 void PreferenceDatabase::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 PreferenceDatabase::PreferenceDatabase(const std::string& path) {
+    try {
+        OpenOrStartAfresh(path);
+    } catch (const std::runtime_error& error) {
+        if (!OpenToRead(path)) throw;
+        Log::Error("The preferences can only be read ({}); nothing will be saved", error.what());
+    }
+}
+
+// On a full disk or in a read-only folder. A write-ahead log that a crash left behind must still be read.
+bool PreferenceDatabase::OpenToRead(const std::string& path) {
+    const bool hasLog = std::filesystem::exists(path + "-wal") && std::filesystem::file_size(path + "-wal") > 0;
+    const std::string address = fmt::format("file:{}?{}", Http::PercentEncode(path), hasLog ? "readonly_shm=1" : "immutable=1");
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(address.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    return opened == SQLITE_OK && sqlite3_exec(connection, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void PreferenceDatabase::OpenOrStartAfresh(const std::string& path) {
     try {
         Open(path);
     } catch (const DamagedError& error) {

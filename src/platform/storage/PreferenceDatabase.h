@@ -12,6 +12,7 @@ namespace hm {
 class PreferenceDatabase {
 public:
     /// A damaged file is renamed to "PATH.damaged" (with a number when that is taken), and a new one is begun.
+    /// One that cannot be written is opened for reading, and every commit then fails.
     explicit PreferenceDatabase(const std::string& path);
 
     PreferenceValue Read(std::string_view key);
@@ -24,7 +25,9 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    void OpenOrStartAfresh(const std::string& path);
     void Open(const std::string& path);
+    bool OpenToRead(const std::string& path);
 
     std::unique_ptr<sqlite3, Close> connection_;
 };
