@@ -10,7 +10,6 @@
 namespace hm {
 namespace {
 
-using enum PopupType;
 using testing::ElementsAre;
 
 template <class Rows>
@@ -52,7 +51,7 @@ struct DailySpin : EconomyFixture {
         app().Run(2.5);
         EXPECT_EQ(Owned(prize.rewardIndex) - before, prize.rewardCount);
         EXPECT_EQ(device().storage.commits - commits, 1);
-        EXPECT_EQ(Top(), PopupRewardItems);
+        EXPECT_EQ(Top(), PopupType::PopupRewardItems);
     }
     static bool LobbyButtonShown() {
         return SceneRoot().GetInChildren<SceneLobby>()->ObjDailyBonusButton->ActiveSelf();
@@ -72,7 +71,7 @@ TEST_F(DailySpin, EachDayGivesAFreeSpinAndThenOneForAVideo) {
     WatchVideo(0.5);
     ExpectPrizeOf(PopupDailySpinReward::itemDataPremium);
     Press("Claim");
-    EXPECT_EQ(Top(), PopupNone);
+    EXPECT_EQ(Top(), PopupType::PopupNone);
     EXPECT_FALSE(LobbyButtonShown());
 
     for (const auto& [now, offered] : {std::pair{DateTime(2026, 3, 10, 23, 58), false},
@@ -93,7 +92,7 @@ TEST_F(DailySpin, ATurningWheelCannotBeLeftEvenAfterAPopupAboveItAndACrashKeepsT
     device().Tap({5, 5});
     app().Step(3);
     PressBack();
-    EXPECT_EQ(Top(), PopupEventDailySpinReward);
+    EXPECT_EQ(Top(), PopupType::PopupEventDailySpinReward);
     EXPECT_FALSE(Shown("PopupEventDailySpinReward/Close"));
 
     CrashAndLaunch(true);
@@ -103,14 +102,14 @@ TEST_F(DailySpin, ATurningWheelCannotBeLeftEvenAfterAPopupAboveItAndACrashKeepsT
 TEST_F(DailySpin, MidnightDuringTheVideoSpinKeepsItsWheelAndTheNewDaysFreeSpin) {
     Launch();
     Player().SetDailyBonusReceived();
-    Open(PopupEventDailySpinReward);
+    Open(PopupType::PopupEventDailySpinReward);
     Press("SpinForAd");
     WatchVideo(0.5);
     device().SetLocalNow({2026, 3, 11});
     ExpectPrizeOf(PopupDailySpinReward::itemDataPremium);
     Press("Claim");
     EXPECT_TRUE(LobbyButtonShown());
-    Open(PopupEventDailySpinReward);
+    Open(PopupType::PopupEventDailySpinReward);
     EXPECT_TRUE(Shown("PopupEventDailySpinReward/Spin"));
 }
 
@@ -121,7 +120,7 @@ struct SeasonSpin : EconomyFixture {
 
 TEST_F(SeasonSpin, RetriesRiseToFiveCoinsAndTheFirstPackCostsWhatTheWheelSays) {
     EnterLevel(100);
-    const auto& popup = Open<PopupSeasonSpinEventNormal>(PopupSeansonSpinEventBlackFriday);
+    const auto& popup = Open<PopupSeasonSpinEventNormal>(PopupType::PopupSeansonSpinEventBlackFriday);
     EXPECT_FALSE(Shown("PopupSeansonSpinEventBlackFriday/Close"));
     const std::map<int, int> kPriceBySlot{{0, 0}, {1, 1}, {2, 2}, {6, 2}};
     for (const int cost : {0, 1, 2, 3, 4, 5, 5}) {
@@ -137,7 +136,7 @@ TEST_F(SeasonSpin, RetriesRiseToFiveCoinsAndTheFirstPackCostsWhatTheWheelSays) {
     EXPECT_EQ(Player().Coin, 80 - price + 3);
     EXPECT_THAT(Player().BoosterCount, ElementsAre(1, 1, 1, 2, 3, 1));
     app().Run(1);
-    EXPECT_EQ(Top(), PopupRewardItems) << "the level's clear goes on";
+    EXPECT_EQ(Top(), PopupType::PopupRewardItems) << "the level's clear goes on";
 }
 
 TEST_F(SeasonSpin, LaterVisitsOfferTheFirstPackThatHoldsMoreCoinsThanThePlayer) {
@@ -146,7 +145,7 @@ TEST_F(SeasonSpin, LaterVisitsOfferTheFirstPackThatHoldsMoreCoinsThanThePlayer) 
     for (const auto& [coins, price, each] :
          {std::tuple{0, 10, "x1"}, {15, 40, "x2"}, {29, 60, "x2"}, {30, 70, "x3"}, {1000, 110, "x3"}}) {
         Player().SetCoin(coins);
-        const auto& popup = Open<PopupSeasonSpinEventNormal>(PopupSeansonSpinEventValentine);
+        const auto& popup = Open<PopupSeasonSpinEventNormal>(PopupType::PopupSeansonSpinEventValentine);
         EXPECT_EQ(Price(), price);
         EXPECT_EQ(popup.TextRewardItems.back()->text, each);
         PopupManager::Instance().Close();
@@ -156,19 +155,19 @@ TEST_F(SeasonSpin, LaterVisitsOfferTheFirstPackThatHoldsMoreCoinsThanThePlayer) 
 
 TEST_F(SeasonSpin, TooFewCoinsLeadToAnUnboughtSeasonalPackAndThenTheShop) {
     EnterLevel(0);
-    Open(PopupSeansonSpinEventChristmas);
+    Open(PopupType::PopupSeansonSpinEventChristmas);
     Press("Spin", kSpinSeconds);
-    for (const auto& [pack, key] : {std::pair{PopupBoosterChristmasPack1, "BuyBoosterV2ChristmasPack_1"},
-                                    std::pair{PopupBoosterChristmasPack2, "BuyBoosterV2ChristmasPack_2"}}) {
+    for (const auto& [pack, key] : {std::pair{PopupType::PopupBoosterChristmasPack1, "BuyBoosterV2ChristmasPack_1"},
+                                    std::pair{PopupType::PopupBoosterChristmasPack2, "BuyBoosterV2ChristmasPack_2"}}) {
         Press("Retry");
         EXPECT_EQ(Top(), pack);
         PressBack();
-        EXPECT_EQ(Top(), PopupShopCoin);
+        EXPECT_EQ(Top(), PopupType::PopupShopCoin);
         PressBack();
         Preferences::SetInt(key, 1);
     }
     Press("Retry");
-    EXPECT_EQ(Top(), PopupShopCoin);
+    EXPECT_EQ(Top(), PopupType::PopupShopCoin);
     EXPECT_EQ(Player().Coin, 0);
 }
 
@@ -189,34 +188,34 @@ struct BonusBoxes : EconomyFixture {
 
 TEST_F(BonusBoxes, TheFirstIsFreeAndTheOthersCostThreeEachOrFiveTogether) {
     EnterLevel(20);
-    Open(PopupBonusLevelClearReward);
+    Open(PopupType::PopupBonusLevelClearReward);
     EXPECT_FALSE(Shown("OpenAll"));
     for (const auto& [box, cost] : {std::pair{"2", 0}, {"0", 3}, {"1", 3}}) EXPECT_EQ(CostOf(box), cost);
     EXPECT_EQ(Revealed(), 3u);
     EXPECT_EQ(Sent("COIN_EARNED_M") + Sent("INGAME_ITEM_EARNED_M"), 3);
     PopupManager::Instance().Close();
 
-    Open(PopupBonusLevelClearReward);
+    Open(PopupType::PopupBonusLevelClearReward);
     CostOf("1");
     EXPECT_EQ(CostOf("OpenAll"), 5);
     EXPECT_EQ(Revealed(), 3u);
     EXPECT_EQ(Sent("COIN_CONSUMED_M"), 2);
     Press("PopupBonusLevelClearReward/Close");
-    EXPECT_EQ(Top(), PopupRewardItems) << "the level's clear goes on";
+    EXPECT_EQ(Top(), PopupType::PopupRewardItems) << "the level's clear goes on";
 }
 
 TEST_F(BonusBoxes, NothingAnswersWhileABoxOpensAndTooFewCoinsOpenTheShop) {
     EnterLevel(0);
-    Open(PopupBonusLevelClearReward);
+    Open(PopupType::PopupBonusLevelClearReward);
     Click(app(), "PopupBonusLevelClearReward/0");
     PressBack();
     EXPECT_EQ(CostOf("1"), 0);
-    EXPECT_EQ(Top(), PopupBonusLevelClearReward);
+    EXPECT_EQ(Top(), PopupType::PopupBonusLevelClearReward);
 
     for (const auto& [button, coins] : {std::pair{"1", 2}, {"OpenAll", 4}}) {
         Player().SetCoin(coins);
         EXPECT_EQ(CostOf(button), 0);
-        EXPECT_EQ(Top(), PopupShopCoin);
+        EXPECT_EQ(Top(), PopupType::PopupShopCoin);
         PressBack();
     }
     EXPECT_EQ(Revealed(), 1u);
@@ -225,7 +224,7 @@ TEST_F(BonusBoxes, NothingAnswersWhileABoxOpensAndTooFewCoinsOpenTheShop) {
 TEST_F(BonusBoxes, AVeteranWhoNeverPaidPaysWithVideos) {
     EnterLevel(20);
     Player().CurrentLevelNo = 300;
-    Open(PopupBonusLevelClearReward);
+    Open(PopupType::PopupBonusLevelClearReward);
     CostOf("0");
     EXPECT_FALSE(Shown("OpenAll"));
     EXPECT_EQ(CostOf("1"), 0);

@@ -8,7 +8,6 @@
 namespace hm {
 namespace {
 
-using enum PopupType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -16,7 +15,7 @@ struct Purchases : EconomyFixture {
     HeadlessStore& store = device().store;
 
     void CheckOut(const std::string& row) {
-        if (Top() != PopupShopCoin) Press("AddCoins");
+        if (Top() != PopupType::PopupShopCoin) Press("AddCoins");
         Press(row + "/Buy");
     }
     void Buy(const std::string& row) {
@@ -121,8 +120,8 @@ TEST_F(Purchases, TheGoodsArriveAndTheVeilLiftsWhenTheShopIsGone) {
 TEST_F(Purchases, AFailureGrantsNothingAndOnlyCancellingIsSilent) {
     Launch();
     store.Products().back().availableToPurchase = false;
-    for (const auto& [reason, top] : {std::pair{PurchaseFailure::UserCancelled, PopupShopCoin},
-                                      std::pair{PurchaseFailure::PaymentDeclined, PopupCommonInfo}}) {
+    for (const auto& [reason, top] : {std::pair{PurchaseFailure::UserCancelled, PopupType::PopupShopCoin},
+                                      std::pair{PurchaseFailure::PaymentDeclined, PopupType::PopupCommonInfo}}) {
         CheckOut("Package2");
         EXPECT_EQ(store.checkout, "") << "an unavailable product's button is off";
         CheckOut("Pack1");
@@ -141,7 +140,7 @@ TEST_F(Purchases, AFailedStoreComesBackWithTheNetwork) {
     EXPECT_TRUE(IAPManager::Instance().IsStoreInitFailed);
     EXPECT_FALSE(IAPManager::Instance().BuyProduct(StoreProductType::Coin1, {}, {}));
     Press("AddCoins");
-    EXPECT_EQ(Top(), PopupCommonInfo);
+    EXPECT_EQ(Top(), PopupType::PopupCommonInfo);
 
     store.reachable = device().network.connected = true;
     app().Run(0.5);
@@ -153,18 +152,18 @@ TEST_F(Purchases, TheCoinBarTriesTheStoreAgainAndWaitsFifteenSecondsAtMost) {
     store.reachable = false;
     Launch();
     Press("AddCoins");
-    EXPECT_EQ(Top(), PopupCommonInfo);
+    EXPECT_EQ(Top(), PopupType::PopupCommonInfo);
     PressBack();
     store.reachable = true;
     Press("AddCoins");
-    EXPECT_EQ(Top(), PopupShopCoin);
+    EXPECT_EQ(Top(), PopupType::PopupShopCoin);
 
     store.answers = false;
     CrashAndLaunch();
     Press("AddCoins", 14.5);
     EXPECT_TRUE(UIManager::Instance().IsModalLoading);
     app().Run(1);
-    EXPECT_EQ(Top(), PopupCommonInfo);
+    EXPECT_EQ(Top(), PopupType::PopupCommonInfo);
     EXPECT_FALSE(UIManager::Instance().IsModalLoading);
 }
 
