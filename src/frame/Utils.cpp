@@ -1,5 +1,6 @@
 #include "frame/Utils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -21,6 +22,14 @@ void SwitchSprites(GameObject* object, bool on, bool includeInactive) {
     object->ForEachInChildren<SpriteRenderer>(includeInactive, [on](SpriteRenderer& sprite) { sprite.SetEnabled(on); });
 }
 
+const char* DigitGroupSeparator(SystemLanguage language) {
+    using enum SystemLanguage;
+    constexpr std::array kWithPoint{Dutch, German, Indonesian, Italian, Portuguese, Spanish, Turkish, Vietnamese};
+    constexpr std::array kWithSpace{Finnish, French, Polish, Russian, Ukrainian};
+    if (std::ranges::count(kWithPoint, language) > 0) return ".";
+    return std::ranges::count(kWithSpace, language) > 0 ? "\u00a0" : ",";
+}
+
 // The first major.minor.patch in the text; missing parts are 0.
 std::array<int, 3> VersionIn(std::string_view text) {
     std::array<int, 3> version{};
@@ -39,8 +48,9 @@ Routine Utils::WaitFor(std::function<bool()> predicate, float delay) {
 }
 
 std::string Utils::GetCurrencyNumberString(double number) {
+    const char* separator = DigitGroupSeparator(SystemServices::Current().Info().language);
     std::string digits = fmt::format("{:.0f}", std::abs(std::round(number)));
-    for (std::size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, ",");
+    for (std::size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, separator);
     return std::round(number) < 0 ? "-" + digits : digits;
 }
 

@@ -29,7 +29,7 @@ void Shuffle(List& list) {
     for (int n = int(list.size()); n > 1; --n) std::swap(list[random.Below(n)], list[n - 1]);
 }
 
-/// "1,234,567"
+/// "1,234,567", or as the device's language groups its digits.
 std::string GetCurrencyNumberString(double number);
 /// "00:59", "01:00:00" or "1d:01:01:01"
 std::string GetTimeFormat(int seconds);

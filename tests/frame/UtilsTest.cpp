@@ -10,6 +10,7 @@ namespace hm {
 namespace {
 
 TEST(Utils, WritesNumbersAndTimes) {
+    TestApp app;
     EXPECT_EQ(Utils::GetCurrencyNumberString(0), "0");
     EXPECT_EQ(Utils::GetCurrencyNumberString(999.5), "1,000");
     EXPECT_EQ(Utils::GetCurrencyNumberString(-123456), "-123,456");
@@ -19,6 +20,11 @@ TEST(Utils, WritesNumbersAndTimes) {
     EXPECT_EQ(Utils::GetTimeFormat(90061), "1d:01:01:01");
     EXPECT_EQ(Utils::ConvertToTimestamp(DateTime(1970, 1, 1, 0, 0, 10)), 10);
     EXPECT_EQ(Utils::ConvertToTimestamp(DateTime(2100, 1, 1)), INT32_MAX);
+
+    app.device.system.info.language = SystemLanguage::German;
+    EXPECT_EQ(Utils::GetCurrencyNumberString(1234567), "1.234.567");
+    app.device.system.info.language = SystemLanguage::French;
+    EXPECT_EQ(Utils::GetCurrencyNumberString(1234567), "1\u00a0234\u00a0567");
 }
 
 TEST(Utils, WaitForStartsCountingAgainAfterOneFailingFrameAndIgnoresTheTimeScale) {

@@ -70,7 +70,9 @@ TEST_F(LevelPopups, TheGoalMessageWaitsUnderTheSettingsAndThenStartsTheLevel) {
     EXPECT_EQ(Top(), PopupType::PopupSetting);
     EXPECT_TRUE(Popups().IsOpendPopupObject(PopupType::PopupGameMessageStart));
 
-    PressBack();
+    app.device.Tap({8, 480});  // beside the settings, where the message's clear surround still lies
+    app.Step(3);
+    ASSERT_NE(Top(), PopupType::PopupSetting);
     tour.Settle();
     EXPECT_FALSE(Popups().IsOpenPopupNow());
     tour.Drag({3, 2}, {2, 2});
@@ -147,7 +149,8 @@ TEST_F(LevelPopups, ClosingTheClearPopupInMidCountStopsItsSound) {
     Popups().Open<PopupGameClearNew>(PopupType::PopupGameClearNew)->SetPopupLevelSuccess(123456, 7, 2);
     app.Run(0.2);
     const auto& played = app.device.audio.played;
-    const int voice = int(std::ranges::find(played, SoundSFX::ClipName(SFXIndex::GameClearPopupScoreCountLoop)) - played.begin());
+    const int voice =
+        int(std::ranges::find(played, SoundSFX::ClipName(SFXIndex::GameClearPopupScoreCountLoop)) - played.begin());
     ASSERT_TRUE(app.device.audio.IsPlaying(voice));
     PressBack();
     EXPECT_FALSE(app.device.audio.IsPlaying(voice));

@@ -101,7 +101,7 @@ void BuildAdCoins(GameObject& list) {
 Image& BuildDimming(GameObject& root) {
     Image& dimming = Veil(root, "Dimming", Color::Clear());
     dimming.rectTransform().Stretch({.top = -200, .bottom = -1000});
-    Button& button = Clickable(dimming, {&PopupManager::Instance(), &PopupManager::OnPressBlocker});
+    Button& button = Clickable(dimming, {&PopupManager::Instance(), &PopupManager::OnTapOutside});
     button.transition = Transition::None;
     button.pressedScale = 1;
     return dimming;

@@ -8,6 +8,7 @@
 #include "ui/popups/PopupGameClearNew.h"
 #include "ui/popups/PopupGameMessage.h"
 #include "ui/popups/PopupGameOver.h"
+#include "ui/popups/PopupManager.h"
 
 namespace hm {
 namespace {
@@ -46,13 +47,13 @@ void BuildPreBooster(GameObject& row, const PreBoosterOffer& offer) {
     BuildPriceTag(object, "PriceSetForPreBooster", {{0, -44}, {100, 34}});
 }
 
-// A tap anywhere but on the display's lower row sends the message on.
+// A tap anywhere but on the display's lower row sends the message on, or closes a window that lies over it.
 void BuildGoalMessage(GameObject& root) {
     auto& popup = root.Add<PopupGameMessageStart>();
     popup.ShowOpenCloseTweenEffect = false;
     Image& surround = Veil(root, "Surround", Color::Clear());
     surround.rectTransform().Stretch({.bottom = 118});
-    Clickable(surround, {&popup, &Popup::OnEventClose}).pressedScale = 1;
+    Clickable(surround, {&PopupManager::Instance(), &PopupManager::OnTapOutside}).pressedScale = 1;
 
     popup.ObjectMainView = Node(root, "View");
     const Window window = PopupFrame(popup, {"POPUP_GOAL_TITLE", {590, 540}, false}, popup.ObjectMainView.get());

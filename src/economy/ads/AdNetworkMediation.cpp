@@ -26,41 +26,37 @@ void AdNetworkMediation::SdkInitializationCompletedEvent() {
 }
 
 void AdNetworkMediation::InitializeRewardedAds() {
-    const auto listen = [this](AdKind kind, AdEvent event) {
-        if (kind == AdKind::Rewarded) OnRewardedAdEvent(event);
-    };
-    AdService::Current().happened.Add({host_, listen});
+    Listen(AdKind::Rewarded, AdEvent::Opened, &AdNetworkMediation::OnRewardedAdLoadedEvent);
+    Listen(AdKind::Rewarded, AdEvent::Closed, &AdNetworkMediation::OnRewardedAdHiddenEvent);
+    Listen(AdKind::Rewarded, AdEvent::Rewarded, &AdNetworkMediation::OnRewardedAdReceivedRewardEvent);
+    Listen(AdKind::Rewarded, AdEvent::ShowFailed, &AdNetworkMediation::OnRewardedAdFailedToDisplayEvent);
+    Listen(AdKind::Rewarded, AdEvent::LoadFailed, &AdNetworkMediation::OnRewardedAdLoadFailedEvent);
     RequestRewardedVideo();
 }
 
 void AdNetworkMediation::InitializeInterstitialAds() {
-    const auto listen = [this](AdKind kind, AdEvent event) {
-        if (kind == AdKind::Interstitial) OnInterstitialEvent(event);
-    };
-    AdService::Current().happened.Add({host_, listen});
+    Listen(AdKind::Interstitial, AdEvent::Loaded, &AdNetworkMediation::OnInterstitialLoadedEvent);
+    Listen(AdKind::Interstitial, AdEvent::LoadFailed, &AdNetworkMediation::OnInterstitialLoadFailedEvent);
+    Listen(AdKind::Interstitial, AdEvent::ShowFailed, &AdNetworkMediation::OnInterstitialAdFailedToDisplayEvent);
+    Listen(AdKind::Interstitial, AdEvent::Closed, &AdNetworkMediation::OnInterstitialHiddenEvent);
     RequestInterstitial();
 }
 
-void AdNetworkMediation::OnRewardedAdEvent(AdEvent event) {
-    switch (event) {
-        case AdEvent::Opened: rewardedRetryAttempt.attempt = 0; return;
-        case AdEvent::Rewarded: readyRewardedVideoReward = true; break;
-        case AdEvent::LoadFailed: BackOff(rewardedRetryAttempt, AdKind::Rewarded); break;
-        case AdEvent::Closed:
-        case AdEvent::ShowFailed: RequestRewardedVideo(); break;
-        default: return;
-    }
-    readyRewardedVideoClosed = true;
+void AdNetworkMediation::Listen(AdKind kind, AdEvent event, void (AdNetworkMediation::*handler)()) {
+    const auto filter = [this, kind, event, handler](AdKind heardKind, AdEvent heardEvent) {
+        if (heardKind == kind && heardEvent == event) (this->*handler)();
+    };
+    AdService::Current().happened.Add({host_, filter});
 }
 
-void AdNetworkMediation::OnInterstitialEvent(AdEvent event) {
-    switch (event) {
-        case AdEvent::Loaded: interstitialRetryAttempt.attempt = 0; break;
-        case AdEvent::LoadFailed: BackOff(interstitialRetryAttempt, AdKind::Interstitial); break;
-        case AdEvent::Closed:
-        case AdEvent::ShowFailed: RequestInterstitial(); break;
-        default: break;
-    }
+void AdNetworkMediation::OnRewardedAdHiddenEvent() {
+    readyRewardedVideoClosed = true;
+    RequestRewardedVideo();
+}
+
+void AdNetworkMediation::OnRewardedAdLoadFailedEvent() {
+    readyRewardedVideoClosed = true;
+    BackOff(rewardedRetryAttempt, AdKind::Rewarded);
 }
 
 AdNetworkState AdNetworkMediation::UpdateCheckState() {

@@ -41,9 +41,19 @@ private:
     void SdkInitializationCompletedEvent();
     void InitializeRewardedAds();
     void InitializeInterstitialAds();
-    void OnRewardedAdEvent(AdEvent event);
-    void OnInterstitialEvent(AdEvent event);
+    void Listen(AdKind kind, AdEvent event, void (AdNetworkMediation::*handler)());
     void BackOff(Retry& retry, AdKind kind);
+
+    void OnRewardedAdLoadedEvent() { rewardedRetryAttempt.attempt = 0; }
+    void OnRewardedAdHiddenEvent();
+    void OnRewardedAdReceivedRewardEvent() { readyRewardedVideoClosed = readyRewardedVideoReward = true; }
+    void OnRewardedAdFailedToDisplayEvent() { OnRewardedAdHiddenEvent(); }
+    void OnRewardedAdLoadFailedEvent();
+
+    void OnInterstitialLoadedEvent() { interstitialRetryAttempt.attempt = 0; }
+    void OnInterstitialLoadFailedEvent() { BackOff(interstitialRetryAttempt, AdKind::Interstitial); }
+    void OnInterstitialAdFailedToDisplayEvent() { RequestInterstitial(); }
+    void OnInterstitialHiddenEvent() { RequestInterstitial(); }
 
     Component& host_;
     Retry rewardedRetryAttempt, interstitialRetryAttempt;

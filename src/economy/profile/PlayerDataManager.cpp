@@ -134,7 +134,8 @@ void PlayerDataManager::NoteLaunch() {
 
     const std::optional<DateTime> lastLogin = StoredTime(Key::kLastLogin);
     IsFirstAppInstall = IsFirstSession = !lastLogin;
-    lastLoginDateTime = lastLogin.value_or(StoreNow(Key::kLastLogin));
+    lastLoginDateTime = lastLogin.value_or(DateTime::Now());
+    StoreNow(Key::kLastLogin);
 }
 
 void PlayerDataManager::IncreaseCoin(int incCoin) { SetCoin(Saturated(std::int64_t{Coin} + incCoin)); }

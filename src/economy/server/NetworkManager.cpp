@@ -1,26 +1,13 @@
 #include "economy/server/NetworkManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "economy/server/WebCommand.h"
+#include "economy/store/IRVManager.h"
+#include "frame/helpers/TextHelpers.h"
 #include "frame/settings/KovalGameSettings.h"
 #include "platform/net/Http.h"
-#include "economy/store/IRVManager.h"
 #include "platform/scene/Log.h"
 
 namespace hm {
-namespace {
-
-FieldList FormFields(const std::string& requestJson) {
-    const auto request = nlohmann::json::parse(requestJson);
-    FieldList fields;
-    for (const auto& [name, value] : request.items()) {
-        if (!value.is_null()) fields.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-    }
-    return fields;
-}
-
-}  // namespace
 
 NetworkManager::NetworkManager() : MapToolURL(KovalGameSettings::GameServerURL()) { strURLLists.fill(MapToolURL); }
 NetworkManager::~NetworkManager() = default;
@@ -43,18 +30,22 @@ void NetworkManager::PushWebCommand(std::unique_ptr<WebCommandBase> cmd) {
 
 void NetworkManager::POST(std::unique_ptr<WebCommandBase> cmd) {
     HttpRequest request{.method = "POST", .url = cmd->URL};
-    request.body = cmd->requestBodyJson ? cmd->RequestString : Http::FormEncode(FormFields(cmd->RequestString));
-    request.headers = {{"Content-Type", cmd->requestBodyJson ? "application/json" : "application/x-www-form-urlencoded"},
-                       {"Content-Length", std::to_string(request.body.size())}};
+    request.body =
+        cmd->requestBodyJson ? cmd->RequestString : Http::FormEncode(Utils::JsonToWWWForm(cmd->RequestString));
+    request.headers = {
+        {"Content-Type", cmd->requestBodyJson ? "application/json" : "application/x-www-form-urlencoded"},
+        {"Content-Length", std::to_string(request.body.size())}};
     const int key = cmd->CommandKey;
     waiting_[key] = std::move(cmd);
-    Http::Send(std::move(request), {this, [this, key](const HttpResponse& response) { OnRequestEnded(response, key); }});
+    Http::Send(std::move(request),
+               {this, [this, key](const HttpResponse& response) { OnRequestEnded(response, key); }});
 }
 
 void NetworkManager::OnRequestEnded(const HttpResponse& response, int commandKey) {
     const auto entry = waiting_.extract(commandKey);
     if (entry.empty()) return;
-    if (response.outcome == HttpOutcome::Failed) return StopNetwork(response.error.empty() ? "NetError" : response.error);
+    if (response.outcome == HttpOutcome::Failed)
+        return StopNetwork(response.error.empty() ? "NetError" : response.error);
     if (response.outcome != HttpOutcome::Finished) return StopNetwork("Timeout");
 
     WebCommandBase& cmd = *entry.mapped();

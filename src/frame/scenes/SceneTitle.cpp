@@ -1,8 +1,5 @@
 #include "frame/scenes/SceneTitle.h"
 
-#include <fmt/core.h>
-
-#include "analytics/services/BuildNumber.h"
 #include "frame/SceneControlManager.h"
 #include "frame/settings/GlobalSetting.h"
 #include "platform/widgets/Text.h"
@@ -10,8 +7,7 @@
 namespace hm {
 
 void SceneTitle::Start() {
-    TextVersion->text = fmt::format("Ver : {}-{}.{}", GlobalSetting::ConfigData->AppVersion,
-                                    BuildNumber::GetJenkinsBuildVersion(), BuildNumber::GetGitLashHash());
+    TextVersion->text = GlobalSetting::VersionLabel();
     SceneControlManager::Instance().LoadScene(SceneType::Lobby, SceneChangeEffect::None);
 }
 

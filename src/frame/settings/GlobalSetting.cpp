@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "analytics/services/BuildNumber.h"
 #include "platform/data/Json.h"
 #include "platform/data/Strings.h"
 #include "platform/scene/Log.h"
@@ -27,7 +28,9 @@ std::optional<ConfigJson> FromVersion(const std::string& version) {
 
 }  // namespace
 
-void from_json(const nlohmann::json& json, ConfigJson& record) { Json::ReadField(json, "AppVersion", record.AppVersion); }
+void from_json(const nlohmann::json& json, ConfigJson& record) {
+    Json::ReadField(json, "AppVersion", record.AppVersion);
+}
 
 void GlobalSetting::LoadConfigData() {
     const auto text = Resources::Read("config.json.android");
@@ -38,6 +41,11 @@ void GlobalSetting::LoadConfigData() {
     } else {
         Log::Error("The app version is not major.minor.patch: {}", Strings::Trim(*text));
     }
+}
+
+std::string GlobalSetting::VersionLabel() {
+    return fmt::format("Ver : {}-{}.{}", ConfigData->AppVersion, BuildNumber::GetJenkinsBuildVersion(),
+                       BuildNumber::GetGitLashHash());
 }
 
 SystemLanguage GlobalSetting::GetSystemLanguage() { return SystemServices::Current().Info().language; }

@@ -20,6 +20,8 @@ struct GlobalSetting {
 
     /// Reads the shipped version record. Without a usable one the defaults stay.
     static void LoadConfigData();
+    /// The app's version with the build's number and revision, as the player is shown it.
+    static std::string VersionLabel();
     static SystemLanguage GetSystemLanguage();
 };
 

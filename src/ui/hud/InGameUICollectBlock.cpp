@@ -21,19 +21,19 @@ void InGameUICollectBlock::SetData(CollectBlockType _collectType, int _targetCou
 }
 
 void InGameUICollectBlock::UpdateTargetCount(int _targetCount, int) {
-    if (!TextTargetCount) return;
     if (collectType == CollectBlockType::QuorvaneConnect) {
-        TextTargetCount->gameObject().SetActive(false);
+        if (TextTargetCount) TextTargetCount->gameObject().SetActive(false);
         if (GameMain::main->isConnectedOnlyQuorvane) ShowCheck(true);
         return;
     }
+    if (!TextTargetCount) return;
     ShowCount(std::max(_targetCount, 0));
     if (_targetCount <= 0) ShowCheck(true);
 }
 
 void InGameUICollectBlock::Reset() {
     ShowCheck(false);
-    ShowCount(targetCount);
+    if (TextTargetCount) ShowCount(targetCount);
 }
 
 void InGameUICollectBlock::ShowCount(int count) const {

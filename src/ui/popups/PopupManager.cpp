@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/prizes/PopupSeasonSpinEventBase.h"
 #include "analytics/AppEventManager.h"
+#include "economy/prizes/PopupSeasonSpinEventBase.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/text/LocalizingStringManager.h"
 #include "platform/scene/Templates.h"
@@ -17,11 +17,7 @@ namespace hm {
 
 void PopupManager::Awake() {
     if (!PopupListTemplate.empty()) m_PopupList = Instantiate<PopupList>(PopupListTemplate, &gameObject());
-    if (EventTriggerBackBlocking) {
-        EventTriggerBackBlocking->onClick.Add({this, [this] {
-                                                   if (blockerCloses_) OnPressBlocker();
-                                               }});
-    }
+    if (EventTriggerBackBlocking) EventTriggerBackBlocking->onClick.Add({this, &PopupManager::OnTapOutside});
     MonoSingleton::Awake();
 }
 
@@ -118,6 +114,10 @@ bool PopupManager::IsOpendPopupObject(PopupType type) const {
                                [type](const Ref<Popup>& popup) { return popup && popup->m_PopupType == type; });
 }
 
+void PopupManager::OnTapOutside() {
+    if (blockerCloses_) OnPressBlocker();
+}
+
 void PopupManager::OnPressBlocker() {
     if (CurrentPopup && CurrentPopup->UseClosingByBlocker) CurrentPopup->OnEventClose();
 }
@@ -149,7 +149,9 @@ void PopupManager::OpenCoinShop(bool overlap) {
     UIManager& ui = UIManager::Instance();
     const bool doubled = PlayerDataManager::Instance().EnabledDoubleShopCoin;
     const Popup* shop = Open(doubled ? PopupType::PopupCoinDoubleShop : PopupType::PopupShopCoin,
-                             {.enableBackCloseButton = true, .actionCloseEvent = {&ui, &UIManager::OffPopupShopCoin}, .enableOverlapPopup = overlap});
+                             {.enableBackCloseButton = true,
+                              .actionCloseEvent = {&ui, &UIManager::OffPopupShopCoin},
+                              .enableOverlapPopup = overlap});
     if (!shop) ui.OffPopupShopCoin();
 }
 

@@ -53,6 +53,8 @@ public:
     bool IsOpenPopupNow() const { return !listOpenedPopupObject.empty(); }
     bool IsOpendPopupObject(PopupType type) const;
 
+    /// A tap on the blocker, or on a popup's own cover over it. It counts only where the top popup allows it.
+    void OnTapOutside();
     void OnPressBlocker();
     void EnableBackCloseEvent() { blockerCloses_ = true; }
     void DisableBackCloseEvent() { blockerCloses_ = false; }

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "analytics/services/AndroidNativeUtils.h"
-#include "analytics/services/BuildNumber.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/settings/GlobalSetting.h"
@@ -34,8 +33,7 @@ void PopupSetting::SetPopup(OptionMenuType menuType) {
     if (!DebugBuildVersion) return;
 
     DebugBuildVersion->gameObject().Parent()->SetActive(true);
-    DebugBuildVersion->text = fmt::format("Ver : {}-{}.{}", GlobalSetting::ConfigData->AppVersion,
-                                          BuildNumber::GetJenkinsBuildVersion(), BuildNumber::GetGitLashHash());
+    DebugBuildVersion->text = GlobalSetting::VersionLabel();
 }
 
 void PopupSetting::OnToggleSoundBGMButton(bool changed) {
