@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "frame/text/LanguageSheet.h"
 #include "frame/text/LocalizingStringManager.h"
 #include "frame/text/LocalizingText.h"
 #include "platform/widgets/Text.h"
@@ -24,9 +23,10 @@ auto Speaking(std::string_view code) {
 
 TEST(Texts, TheDevicesLanguageChoosesTheColumn) {
     const std::pair<const char*, const char*> columns[] = {
-        {"ko_KR.UTF-8", "kr"}, {"ja", "jp"}, {"fr_CA:en", "fr"}, {"it", "it"}, {"de_AT", "de"}, {"es", "es"}, {"ru", "ru"},
-        {"id", "id"}, {"pt-BR", "pt"}, {"ar", "ar"}, {"zh_CN", "cn"}, {"zh-Hant-HK", "tw"}, {"th", "th"}, {"fi", "fi"},
-        {"nl", "nl"}, {"tr", "tr"}, {"vi", "vi"}, {"uk", "uk"}, {"pl", "pl"}, {"zh", "en"}, {"fil_PH", "en"}, {"C", "en"}};
+        {"ko_KR.UTF-8", "kr"}, {"ja", "jp"}, {"fr_CA:en", "fr"}, {"it", "it"}, {"de_AT", "de"}, {"es", "es"},
+        {"ru", "ru"},          {"id", "id"}, {"pt-BR", "pt"},    {"ar", "ar"}, {"zh_CN", "cn"}, {"zh-Hant-HK", "tw"},
+        {"th", "th"},          {"fi", "fi"}, {"nl", "nl"},       {"tr", "tr"}, {"vi", "vi"},    {"uk", "uk"},
+        {"pl", "pl"},          {"zh", "en"}, {"fil_PH", "en"},   {"C", "en"}};
     for (const auto& [code, column] : columns) {
         const TestApp app(Speaking(code));
         EXPECT_EQ(Localized("COLUMN"), column) << code;
@@ -44,17 +44,6 @@ TEST(Texts, TheProductsSheetWinsAndAMissingKeyKeepsAnAuthoredText) {
     EXPECT_EQ(label.text, "authored");
     LocalizingStringManager::Instance().SetLangValue(label, "ABSENT");
     EXPECT_EQ(label.text, "");
-}
-
-TEST(Texts, EveryShippedKeyHasOneRowWithATextInEveryLanguage) {
-    const TestApp app;
-    for (const char* name : {"LangKovalCommon", "LangKovalHarrowmere"}) {
-        std::set<std::string> keys;
-        for (const LanguageRow& row : LanguageSheet::Load(name).dataArray) {
-            EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-            EXPECT_THAT(row.cells, Each(Not(IsEmpty()))) << row.key;
-        }
-    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ Shots AllShots() {
              InterfaceShots(),
              EditorShots(),
              EconomyShots(),
+             BoardShots(),
              BannerShots(),
          }) {
         all.insert(all.end(), group.begin(), group.end());

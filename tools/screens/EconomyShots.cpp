@@ -53,9 +53,9 @@ void VeteransCoinShop(Tour& tour) {
     Show(tour, PopupShopCoin);
 }
 
-void BoosterShop(Tour& tour) {
+void BoosterShop(Tour& tour, BoosterType type) {
     tour.Playing(2);
-    Show<hm::PopupBoosterShop>(tour, PopupType::PopupBoosterShop).SetPopup(BoosterType::Hammer);
+    Show<hm::PopupBoosterShop>(tour, PopupType::PopupBoosterShop).SetPopup(type);
 }
 
 void PackStore(Tour& tour, BoosterType type, int frontier) {
@@ -87,7 +87,10 @@ Shots EconomyShots() {
         {"coin-shop", CoinShop},
         {"coin-shop-veteran", VeteransCoinShop},
         Opened("coin-shop-double", PopupCoinDoubleShop),
-        {"booster-shop", BoosterShop},
+        {"booster-shop", [](Tour& tour) { BoosterShop(tour, BoosterType::Hammer); }},
+        {"booster-shop-cross", [](Tour& tour) { BoosterShop(tour, BoosterType::HVBomb); }},
+        {"booster-shop-rainbow", [](Tour& tour) { BoosterShop(tour, BoosterType::Rainbow); }},
+        {"booster-packs-cross", [](Tour& tour) { PackStore(tour, BoosterType::HVBomb, kNewcomer); }},
         {"booster-packs", [](Tour& tour) { PackStore(tour, BoosterType::Hammer, kNewcomer); }},
         {"booster-packs-veteran", [](Tour& tour) { PackStore(tour, BoosterType::Rainbow, kVeteran); }},
         Opened("season-black-friday", PopupSeansonSpinEventBlackFriday),

@@ -15,8 +15,6 @@
 namespace hm {
 namespace {
 
-
-
 void WithFourGoals(MapData& level) {
     level.collectBlocks = {{{"N1", 120}, {"N2", 3}, {"N4", 45}, {"N0H", 8}}};
     level.moveCount = 4;
@@ -101,9 +99,9 @@ void FourGoals(Tour& tour) {
     tour.Wait(1.5);
 }
 
-void Aiming(Tour& tour) {
+void Aiming(Tour& tour, BoosterType type) {
     tour.Playing(2);
-    tour.PressBoosterButton(BoosterType::HVBomb);
+    tour.PressBoosterButton(type);
     tour.Wait(0.5);
 }
 
@@ -132,15 +130,20 @@ Shots InterfaceShots() {
         {"lobby", [](Tour& t) { t.Lobby(7, 12850); }},
         {"lobby-settings", [](Tour& t) { MutedSettings(t, false); }},
         {"loading", Loading},
-        {"notice", [](Tour& t) { Message(t, PopupType::PopupCommonInfo, "POPUP_UI_NOTICE_TITLE", "POPUP_AVI_AD_DISABLED"); }},
-        {"warning", [](Tour& t) { Message(t, PopupType::PopupCommonAlarm, "POPUP_UI_NOTICE_TITLE", "CONNECT_LOST_DESC"); }},
-        {"question", [](Tour& t) { Message(t, PopupType::PopupCommonYesNo, "POPUP_RATING_TITLE", "POPUP_RATING_DESC"); }},
+        {"notice",
+         [](Tour& t) { Message(t, PopupType::PopupCommonInfo, "POPUP_UI_NOTICE_TITLE", "POPUP_AVI_AD_DISABLED"); }},
+        {"warning",
+         [](Tour& t) { Message(t, PopupType::PopupCommonAlarm, "POPUP_UI_NOTICE_TITLE", "CONNECT_LOST_DESC"); }},
+        {"question",
+         [](Tour& t) { Message(t, PopupType::PopupCommonYesNo, "POPUP_RATING_TITLE", "POPUP_RATING_DESC"); }},
         {"quit", [](Tour& t) { Plain(t, PopupType::PopupAppQuit); }},
         {"retry", [](Tour& t) { Plain(t, PopupType::PopupGameQuit); }},
         {"level-goals", GoalMessage},
         {"level", [](Tour& t) { t.Playing(1); }},
         {"level-four-goals", FourGoals},
-        {"level-aiming", Aiming},
+        {"level-aiming", [](Tour& t) { Aiming(t, BoosterType::HVBomb); }},
+        {"level-aiming-hammer", [](Tour& t) { Aiming(t, BoosterType::Hammer); }},
+        {"level-aiming-rainbow", [](Tour& t) { Aiming(t, BoosterType::Rainbow); }},
         {"level-settings", [](Tour& t) { MutedSettings(t, true); }},
         {"level-end-bonus", EndBonus},
         {"reward-arriving", [](Tour& t) { Reward(t, 0.7); }},

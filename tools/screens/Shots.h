@@ -21,6 +21,7 @@ Shots AllShots();
 Shots InterfaceShots();
 Shots EditorShots();
 Shots EconomyShots();
+Shots BoardShots();
 Shots BannerShots();
 
 }  // namespace hm

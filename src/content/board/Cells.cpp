@@ -74,11 +74,14 @@ void BuildWall(GameObject& root, Sprite sprite) {
     root.Add<SpriteRenderer>(sprite, DrawOrder::kWall);
 }
 
+// The picture is raised by `y` onto the board's rim, where the screen's side cannot cut it off.
 template <class Marker>
-void BuildMarker(GameObject& root, Sprite sprite) {
+void BuildMarker(GameObject& root, Sprite sprite, float y) {
     root.Add<Marker>();
-    AddPicture(root, sprite, DrawOrder::kMarker).gameObject().Add<TweenAnimation>([](GameObject& body) {
-        return Tweens::LocalMoveY(body, -5, 0.35f).SetEase(Ease::InOutSine).SetLoops(10, LoopType::Yoyo);
+    GameObject& picture = AddPicture(root, sprite, DrawOrder::kMarker).gameObject();
+    picture.transform().SetLocalPosition(Vec2(0, y));
+    picture.Add<TweenAnimation>([y](GameObject& body) {
+        return Tweens::LocalMoveY(body, y - 4, 0.35f).SetEase(Ease::InOutSine).SetLoops(10, LoopType::Yoyo);
     });
 }
 
@@ -117,9 +120,9 @@ void RegisterCells() {
     Templates::Register("Wall", [](GameObject& root) { BuildWall<Wall>(root, "Wall"); });
     Templates::Register("DropWall", [](GameObject& root) { BuildWall<DropWall>(root, "DropWall"); });
     Templates::Register("BringDownStartInfo",
-                        [](GameObject& root) { BuildMarker<AnimationBringdownEntry>(root, "BringDownEntry"); });
+                        [](GameObject& root) { BuildMarker<AnimationBringdownEntry>(root, "BringDownEntry", -11); });
     Templates::Register("BringDownEndInfo",
-                        [](GameObject& root) { BuildMarker<AnimationBringdownExit>(root, "BringDownExit"); });
+                        [](GameObject& root) { BuildMarker<AnimationBringdownExit>(root, "BringDownExit", 15); });
     RegisterFlavours("EffPotal", BuildPortal);
     Templates::Register("Lightning", BuildLightning);
     RegisterPicture("DragLine", "DragLine", DrawOrder::kMarker);

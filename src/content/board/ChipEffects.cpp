@@ -1,4 +1,5 @@
 #include "board/score/ScoreEffect.h"
+#include "board/spawn/LineSweep.h"
 #include "content/board/BoardContent.h"
 #include "content/board/Emitters.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kLongestSweep = kBoardWidth - 1;  // In cells.
 constexpr float kUpright = 90;
-constexpr Spread kBothWays{-90, 270};  // An even burst of two goes right and left.
 
 // The pace of a line of crushes, which its picture keeps.
 struct Sweep {
@@ -19,44 +19,46 @@ constexpr Sweep kLineSweep{0.16f, 0.04f};
 constexpr Sweep kCrossSweep{0.11f, 0.04f, 1.15f};
 constexpr Sweep kWideSweep{0.3f, 0.05f};
 
-// Two comets that fly apart along a line, with a beam between them.
+Emitter Comet(Sweep sweep, Color color, float length, float direction) {
+    return {.sprites = {"FxComet"},
+            .delay = sweep.start,
+            .duration = 0,
+            .burst = 1,
+            .radius = -length / 3,
+            .direction = direction,
+            .speed = kCell / sweep.secondsPerCell,
+            .size = length * sweep.thickness,
+            .alignToMotion = true,
+            .colors = {color},
+            .fadeIn = 0.08f,
+            .fadeOut = 0.15f};
+}
+
+Emitter Beam(Sweep sweep, Color color, float thickness) {
+    return {.sprites = {"FxBeam"},
+            .blend = Blend::Additive,
+            .delay = sweep.start,
+            .duration = 0,
+            .burst = 1,
+            .lifetime = kLongestSweep * sweep.secondsPerCell + 0.15f,
+            .size = 2 * thickness * sweep.thickness,
+            .colors = {color},
+            .fadeIn = 0.25f,
+            .fadeOut = 0.6f};
+}
+
+// Two comets that fly apart along a line, over a beam.
 void AddSweep(GameObject& root, Sweep sweep, Color color, float degrees, float sideways = 0) {
     GameObject& line = root.AddChild("Line");
     line.transform().SetLocalAngle(degrees);
     line.transform().SetLocalPosition(degrees == 0 ? Vec2(0, sideways) : Vec2(sideways, 0));
-    const float speed = kCell / sweep.secondsPerCell;
-    const float seconds = kLongestSweep * sweep.secondsPerCell;
-    const auto comet = [&](Color tint, float length) -> Emitter {
-        return {.sprites = {"FxComet"},
-                .delay = sweep.start,
-                .duration = 0,
-                .burst = 2,
-                .lifetime = seconds + 0.06f,
-                .radius = -length / 3,
-                .direction = kBothWays,
-                .evenly = true,
-                .speed = speed,
-                .size = length * sweep.thickness,
-                .alignToMotion = true,
-                .colors = {tint},
-                .fadeIn = 0.08f,
-                .fadeOut = 0.2f};
-    };
-    const auto beam = [&](Color tint, float thickness) -> Emitter {
-        const float width = 2 * thickness * sweep.thickness;
-        return {.sprites = {"FxBeam"},
-                .blend = Blend::Additive,
-                .delay = sweep.start,
-                .duration = 0,
-                .burst = 1,
-                .lifetime = seconds + 0.2f,
-                .size = width,
-                .startScale = 0.1f,
-                .stretch = 2 * kLongestSweep * kCell / width,
-                .colors = {tint},
-                .fadeOut = 0.6f};
-    };
-    Emit(line, {beam(color.WithAlpha(0.75f), 88), beam(kWhite, 20), comet(color, 190), comet(kWhite, 140)});
+    LineSweep& fitting = line.Add<LineSweep>();
+    for (const float way : {0.0f, 180.0f}) Emit(line, {Comet(sweep, color, 190, way), Comet(sweep, kWhite, 140, way)});
+    line.ForEachInChildren<ParticleSystem>(true, [&](ParticleSystem& comet) { fitting.comets.emplace_back(comet); });
+
+    GameObject& light = line.AddChild("Beam");
+    Emit(light, {Beam(sweep, color.WithAlpha(0.75f), 88), Beam(sweep, kWhite, 20)});
+    light.ForEachInChildren<ParticleSystem>(true, [&](ParticleSystem& beam) { fitting.beams.emplace_back(beam); });
 }
 
 void BuildChipBurst(GameObject& root, const Flavour& flavour) {

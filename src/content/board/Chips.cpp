@@ -67,6 +67,16 @@ void BuildRainbow(GameObject& root) {
     AddShine(gloss.gameObject(), Halo("FxRays", kWhite, 116));
 }
 
+// A chameleon is a plain chip with this on it. It must be particles, which the chip starts and stills.
+void BuildChameleonRider(GameObject& root) {
+    constexpr float kChipsEnlargement = 35;
+    GameObject& rider = root.AddChild("Rider");
+    rider.transform().SetLocalScale(1 / kChipsEnlargement);
+    rider.transform().SetLocalPosition(Vec2(13, 17) / kChipsEnlargement);
+    const Emitter picture{.sprites = {"ChameleonRider"}, .loop = true, .burst = 1, .size = 50, .fadeOut = 0};
+    rider.Add<ParticleSystem>(picture, DrawOrder::kChip + 1);
+}
+
 void BuildNumberChip(GameObject& root) {
     NumberChocolateChip& chip = root.Add<NumberChocolateChip>();
     chip.spriteRenderer = AddChipBody(root, {});
@@ -109,6 +119,8 @@ void RegisterChips() {
     RegisterFlavours(BlockType::HBombRed, BuildBomb<ColorHBomb>);
     RegisterFlavours(BlockType::VBombRed, BuildBomb<ColorVBomb>);
     Register(BlockType::RainbowBomb, BuildRainbow);
+    SpawnStringEffect::Supply(EffectType::ChameleonChipIdle, "ChameleonRider");
+    Register(EffectType::ChameleonChipIdle, BuildChameleonRider);
     Register(BlockType::NumberChocolate, BuildNumberChip);
     RegisterBringDown(BlockType::BringDownObjectHat, "BringDownHat");
     RegisterBringDown(BlockType::BringDownObjectBag, "BringDownBag");

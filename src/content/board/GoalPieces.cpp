@@ -47,12 +47,21 @@ Clip Freed(Sprite cheering, float degrees, const Clip::Handler& sparkle) {
         .Scale(kBody, {{0, 1}, {0.35f, 1.22f, Ease::OutBack}, {1, 1}});
 }
 
+// Candies hide most of a buried figure, so its frame carries its face on a corner.
+void AddGingerFrame(GameObject& root, float width) {
+    SpriteRenderer& frame = AddPicture(root, "GingerFrame", DrawOrder::kOutline, "Frame");
+    frame.size = Vec2(width, 2 * width);
+    AddPicture(frame.gameObject(), "GingerTag", DrawOrder::kMarker, "Tag")
+        .transform()
+        .SetLocalPosition(Vec2(width / 2 - 4, width - 4));
+}
+
 // The figure is `cells` wide and twice as high.
 void BuildGingerMan(GameObject& root, int cells) {
     const std::string sprite = cells == 1 ? "GingerMan" : "GingerManLarge";
     const float width = kCell * float(cells);
     root.Add<AnimationGingermanUnderTile>();
-    AddPicture(root, "GingerFrame", DrawOrder::kOutline, "Frame").size = Vec2(width, 2 * width);
+    AddGingerFrame(root, width);
     AddPicture(root, sprite, DrawOrder::kBuried).size = Vec2(width, 2 * width);
     const Clip::Handler sparkle = EmitOnCue(
         root, {Shockwave(kGold, 3.2f * width, 0.6f), Twinkles(kGold, {.count = 14, .speed = 6 * width, .size = 20})});

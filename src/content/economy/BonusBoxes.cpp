@@ -46,7 +46,7 @@ Text& BuildPriceTag(GameObject& panel, Vec2 at, Action onClick) {
 
 void BuildBox(Boxes& popup, GameObject& panel, std::size_t index) {
     const Vec2 at = kPlaces[index];
-    popup.EnhancedEffect[index] = Sunburst(panel, {at, {250, 250}}).gameObject();
+    popup.EnhancedEffect[index] = Sunburst(Node(panel, "Rays", {at}), {.size = {250, 250}}).gameObject();
     Image& picture = Picture(panel, fmt::format("BoxClosed{}", kWrappings[index]), {at});
     GameObject& box = picture.gameObject();
     box.name = std::to_string(index);

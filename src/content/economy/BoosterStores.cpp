@@ -41,10 +41,10 @@ void BuildBoosterShop(GameObject& root) {
 }
 
 void AddMark(ItemsInGameStore& row, std::size_t index, std::string_view key, Tone tone) {
-    Image& badge = Panel(row.gameObject(), Toned("Badge", tone), {{132, -6}, {124, 26}, Anchor::TopLeft});
-    badge.borderScale = 0.65f;
+    Image& badge = Panel(row.gameObject(), Toned("Badge", tone), {{134, -4}, {148, 30}, Anchor::TopLeft});
+    badge.borderScale = 0.75f;
     row.ObjsMarkBG[index] = badge.gameObject();
-    row.ObjsMark[index] = Label(badge.gameObject(), key, {{0, 1}, {110, 24}}, Theme::kBold.Sized(14)).gameObject();
+    row.ObjsMark[index] = Label(badge.gameObject(), key, {{0, 1}, {128, 26}}, Theme::kBold.Sized(17)).gameObject();
 }
 
 ItemsInGameStore& BuildPack(GameObject& root) {

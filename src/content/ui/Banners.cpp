@@ -29,7 +29,8 @@ void BuildUpdateBanner(GameObject& root) {
 
     GameObject& face = card.gameObject();
     Picture(face, "Gift", {{62, 4}, {76, 76}, Anchor::Left});
-    Label(face, "BANNER_UPDATE_TITLE", {{270, 19}, {316, 38}, Anchor::Left}, Theme::kHeading.Sized(24).Aligned(Anchor::Left));
+    Label(face, "BANNER_UPDATE_TITLE", {{270, 19}, {316, 38}, Anchor::Left},
+          Theme::kHeading.Sized(24).Aligned(Anchor::Left));
     Label(face, "BANNER_UPDATE_DESC", {{270, -15}, {316, 30}, Anchor::Left}, Theme::kCaption.Aligned(Anchor::Left));
     TextButton(face, "Update", {"BANNER_UPDATE_BUTTON"}, {{-110, 2}, {180, 72}, Anchor::Right},
                {&banner, &BannerUpdateNotification::PressGoToMarketButton});
@@ -47,7 +48,9 @@ GameObject& BuildPromotionBanner(GameObject& canvas) {
     auto& view = place.Add<LuCrossPromotionImage>();
     Image& card = Panel(place, "Card", {.size = kSize});
     Clickable(card, {&view, &LuCrossPromotionImage::OnPressDownloadButton});
-    Label(card.gameObject(), "LOBBY_MORE_GAMES", {{0, 4}, {540, 60}}, Theme::kHeading);
+    Picture(card.gameObject(), "EmblemPebbles", {{76, 4}, {80, 80}, Anchor::Left});
+    Label(card.gameObject(), "LOBBY_MORE_GAMES", {{14, 4}, {390, 60}}, Theme::kHeading);
+    Picture(card.gameObject(), "IconArrow", {{-58, 4}, {44, 44}, Anchor::Right}).color = Theme::kBerry;
 
     Image& picture = Fill(card.gameObject(), "Picture", {26, 20, 26, 28}).Add<Image>();
     picture.SetEnabled(false);

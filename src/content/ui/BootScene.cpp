@@ -1,6 +1,4 @@
 #include "analytics/AppEventManager.h"
-#include "economy/store/IAPManager.h"
-#include "economy/store/IRVManager.h"
 #include "analytics/services/LogReporterToParse.h"
 #include "analytics/services/LuCrossPromotion.h"
 #include "content/Content.h"
@@ -8,6 +6,8 @@
 #include "content/ui/InterfaceContent.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "economy/profile/UpdateCoin.h"
+#include "economy/store/IAPManager.h"
+#include "economy/store/IRVManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/scenes/SceneFirstLoad.h"
 #include "frame/tables/GameDataLoadManager.h"
@@ -49,6 +49,10 @@ void BuildPopupLayer(GameObject& parent) {
     Button& blocker = Clickable(Veil(group, "Blocker", Theme::kShade), {});
     blocker.transition = Transition::None;
     blocker.pressedScale = 1;
+    // The display fades out along the top, where the coin bar stands over it.
+    Image& dusk = Picture(blocker.gameObject(), "TopShade", {{0, -120}, {640, 240}, Anchor::Top});
+    dusk.preserveAspect = false;
+    dusk.color = Theme::kShade.WithAlpha(1);
 
     PopupManager& popups = parent.AddChild("PopupManager").Add<PopupManager>();
     popups.PopupListTemplate = kPopupListTemplate;
@@ -78,10 +82,10 @@ void BuildCoinBar(GameObject& parent, UIManager& ui) {
     GameObject& plus = Picture(bar, "RoundGreen", {{-14, -1}, {56, 59}, Anchor::Right}).gameObject();
     Picture(plus, "IconPlus", {{0, 3}, {32, 32}});
 
-    Image& tag = Panel(bar, "BadgePink", {{8, -32}, {78, 30}, Anchor::Right});
+    Image& tag = Panel(bar, "BadgePink", {{22, -30}, {88, 32}, Anchor::Right});
     tag.borderScale = 0.75f;
     tag.transform().SetLocalAngle(8);
-    Label(tag.gameObject(), "COIN_BAR_FREE", {{0, 1}, {64, 28}}, Theme::kBold.Sized(15));
+    Label(tag.gameObject(), "COIN_BAR_FREE", {{0, 1}, {70, 28}}, Theme::kBold.Sized(18));
 
     ui.CoinCurrencyCamera = stage.camera;
     ui.ObjFreeCoinTag = tag.gameObject();

@@ -12,7 +12,7 @@
 namespace hm {
 namespace {
 
-constexpr float kOutlineShare = 0.1f;   // of the letters' size
+constexpr float kOutlineShare = 0.1f;    // of the letters' size
 constexpr float kSmallestShare = 0.45f;  // how far a label may shrink
 constexpr float kButtonLip = 7;          // the face of a button sits this far above its middle
 
@@ -97,6 +97,7 @@ Image& Ui::Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor) {
 Image& Ui::Sunburst(GameObject& parent, const Place& place, Color color) {
     Image& rays = Picture(parent, "Sunburst", place);
     rays.color = color;
+    if (parent.Find("Ribbon")) rays.gameObject().SetAsFirstSibling();  // they pass under a window's title
     rays.gameObject().Add<TweenAnimation>(
         [](GameObject& o) { return Tweens::RotateBy(o, -360, 24).SetEase(Ease::Linear).SetLoops(Tween::kForever); });
     return rays;
@@ -139,7 +140,7 @@ Button& Ui::TextButton(GameObject& parent, std::string name, const ButtonLook& l
     GameObject& object = face.gameObject();
     object.name = std::move(name);
     if (iconWidth > 0) Picture(object, look.icon, {{margin + iconWidth / 2, lip}, Vec2(iconWidth), Anchor::Left});
-    Label(object, look.key, {{iconWidth / 2, lip}, {size.x - 2 * margin - iconWidth, 58 * scale}},
+    Label(object, look.key, {{iconWidth / 2, lip}, {size.x - 2 * margin - iconWidth * 1.16f, 58 * scale}},
           Theme::kBold.Sized(std::max(30 * scale, 22.0f)).Outlined(Theme::Edge(look.tone)));
     return Clickable(face, std::move(onClick));
 }

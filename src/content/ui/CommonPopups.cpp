@@ -29,7 +29,8 @@ void BuildNotice(PopupCommon& popup, std::string_view icon, Tone tone) {
 }
 
 void AddAnswers(Popup& popup, GameObject& panel) {
-    PopupButton(popup, panel, "No", {"BUTTON_NO", Tone::Pink}, {-120, 102}, {&popup, &Popup::OnEventNegative}, kHalfButton);
+    PopupButton(popup, panel, "No", {"BUTTON_NO", Tone::Pink}, {-120, 102}, {&popup, &Popup::OnEventNegative},
+                kHalfButton);
     PopupButton(popup, panel, "Yes", {"BUTTON_YES"}, {120, 102}, {&popup, &Popup::OnEventOK}, kHalfButton);
 }
 
@@ -39,8 +40,10 @@ void BuildQuestion(GameObject& root) {
 }
 
 void BuildAppQuit(Popup& popup) {
-    GameObject& panel = PopupFrame(popup, {"SETTING_QUIT", {570, 380}}).panel;
-    Label(panel, "POPUP_APP_QUIT_DESC", {{0, 36}, {470, 120}});
+    GameObject& panel = PopupFrame(popup, {"SETTING_QUIT", {570, 560}}).panel;
+    GameObject& evening = Panel(panel, "TrayPurple", {{0, 76}, {470, 236}}).gameObject();
+    Picture(evening, "SweetShop", {{-12, 8}, {270, 198}});
+    Label(panel, "POPUP_APP_QUIT_DESC", {{0, -84}, {470, 76}});
     AddAnswers(popup, panel);
 }
 
@@ -96,7 +99,8 @@ void BuildRewardSlot(PopupRewardItems& popup, std::size_t index) {
     popup.tweeningObjects.push_back({holder});
     popup.items[index] = slot;
     popup.ImageRewardItem[index] = Picture(holder, {});
-    popup.TextRewardValue[index] = Figure(Node(slot, "Count", {{0, -108}}), "Text", {.size = {190, 72}}, Theme::kGolden);
+    popup.TextRewardValue[index] =
+        Figure(Node(slot, "Count", {{0, -108}}), "Text", {.size = {190, 72}}, Theme::kGolden);
 }
 
 void BuildReward(GameObject& root) {
@@ -110,11 +114,14 @@ void BuildReward(GameObject& root) {
     for (std::size_t i = 0; i < popup.items.size(); ++i) BuildRewardSlot(popup, i);
 
     GameObject& buttons = Column(panel, "Buttons", {{0, 146}, {400, 190}, Anchor::Bottom}, 6);
-    popup.ObjButtonRewardVideoAD = TextButton(buttons, "Double", {"POPUP_REWARD_DOUBLE", Tone::Blue, "IconVideo"},
-                                              {.size = {340, 88}}, {&popup, &PopupRewardItems::OnPressDoubleRewardForWatchAD}).gameObject();
+    popup.ObjButtonRewardVideoAD =
+        TextButton(buttons, "Double", {"POPUP_REWARD_DOUBLE", Tone::Blue, "IconVideo"}, {.size = {340, 88}},
+                   {&popup, &PopupRewardItems::OnPressDoubleRewardForWatchAD})
+            .gameObject();
     GameObject& claimSlot = Node(buttons, "ClaimSlot", {.size = {340, 88}});
     popup.ObjButtonClaim = TextButton(claimSlot, "Claim", {"POPUP_REWARD_CLAIM"}, {.size = {340, 88}},
-                                      {&popup, &PopupRewardItems::OnPressClaim}).gameObject();
+                                      {&popup, &PopupRewardItems::OnPressClaim})
+                               .gameObject();
 
     popup.ObjUserCSRewardPanel = Panel(panel, "Card", {{0, -60}, {540, 130}, Anchor::Bottom}).gameObject();
     popup.TextUserCSRewardMessage = Label(*popup.ObjUserCSRewardPanel, {}, {{0, 4}, {490, 90}}, Theme::kBody.Sized(22));

@@ -32,7 +32,7 @@ void Breathe(GameObject& object, float scale) {
 
 void BuildMoves(GameObject& parent, Layout& layout) {
     GameObject& medal = Picture(parent, "MovesMedal", {{78, kCardY + 2}, {}, Anchor::TopLeft}).gameObject();
-    Label(medal, "HUD_MOVES", {{0, 33}, {72, 26}}, Theme::kBold.Sized(15));
+    Label(medal, "HUD_MOVES", {{0, 32}, {72, 26}}, Theme::kBold.Sized(18));
     layout.TextMoveCount = Figure(medal, "Moves", {{0, -6}, {92, 78}}, Theme::kBold.Sized(48));
     layout.TextMoveCount->gameObject().Add<Gradient>().ChangeColor(Color::White(), Color::Hex(0xffe9a8));
     layout.throwingTarget = medal;
@@ -71,7 +71,7 @@ Slider& BuildStarGauge(GameObject& track, int index) {
 void BuildScore(GameObject& parent, Layout& layout) {
     GameObject& card = Panel(parent, "Card", {{226, kCardY}, {184, kCardHeight}, Anchor::Top}).gameObject();
     GameObject& group = Fill(card, "ScoreGroup");
-    Label(group, "HUD_SCORE", {{0, 40}, {140, 22}}, Theme::kCaption.Sized(16));
+    Label(group, "HUD_SCORE", {{0, 40}, {140, 24}}, Theme::kCaption);
     layout.TextScore = Figure(group, "Score", {{0, 12}, {148, 42}}, Theme::kHeading.Sized(26));
 
     GameObject& track = Panel(card, "GaugeTrack", {{-5, -25}, {138, 22}}).gameObject();
@@ -84,7 +84,8 @@ void BuildCounter(GameObject& parent, Layout& layout) {
     layout.boosterRoot = Row(parent, "Boosters", {{-320, 62}, {360, 108}, Anchor::BottomRight}, 16);
     layout.TweenValueBoosterButton = RectTransform::Of(*layout.boosterRoot);
 
-    Button& settings = RoundButton(parent, "Settings", "IconGear", Tone::Purple, {{-58, 56}, {}, Anchor::BottomRight}, {});
+    Button& settings =
+        RoundButton(parent, "Settings", "IconGear", Tone::Purple, {{-58, 56}, {}, Anchor::BottomRight}, {});
     auto& option = settings.gameObject().Add<UIOptionButton>();
     option.optionMenuType = UIOptionButton::OptionMenuType::Game;
     settings.onClick.Add({&option, &UIOptionButton::OnPressMainButton});

@@ -101,7 +101,7 @@ void BuildStars(GameObject& panel, PopupGameClearNew& popup) {
 
 void BuildLevelClear(GameObject& root) {
     auto& popup = root.Add<PopupGameClearNew>();
-    Sunburst(root, {{0, 150}, {980, 980}}, Theme::kHoney.WithAlpha(0.55f));
+    Sunburst(root, {{0, 150}, {980, 980}}, Color::Hex(0xff7ad0, 0.7f));
     const Window window = PopupFrame(popup, {{}, {570, 690}});
     popup.TextLevel = window.title;
     BuildStars(window.panel, popup);
@@ -109,7 +109,8 @@ void BuildLevelClear(GameObject& root) {
 
     GameObject& tray = Panel(window.panel, "Inset", {{0, -26}, {400, 104}}).gameObject();
     Label(tray, "HUD_SCORE", {{0, 30}, {300, 26}}, Theme::kCaption);
-    popup.TextScore = Figure(tray, "Score", {{0, -12}, {360, 70}}, Theme::kGolden.Sized(42));
+    popup.TextScore =
+        Figure(tray, "Score", {{0, -12}, {360, 70}}, {Font::Heading, 46, Theme::kBerry, Theme::Edge(Tone::Pink)});
 
     PopupButton(popup, window.panel, "Next", {"POPUP_CLEAR_NEXT", Tone::Green, "IconPlay"}, {0, 200},
                 {&popup, &Popup::OnEventOK}, {400, 96});
@@ -159,8 +160,11 @@ void BuildRetry(GameObject& root) {
     popup.ShowOpenCloseTweenEffect = false;
     popup.ImageBackBlocking = Veil(root, "Shade", Color::Clear());
     popup.ObjectMainView = Node(root, "View");
-    GameObject& panel = PopupFrame(popup, {"POPUP_RETRY_TITLE", {570, 380}}, popup.ObjectMainView.get()).panel;
-    Label(panel, "POPUP_RETRY_DESC", {{0, 36}, {470, 120}});
+    GameObject& panel = PopupFrame(popup, {"POPUP_RETRY_TITLE", {570, 520}}, popup.ObjectMainView.get()).panel;
+    Sunburst(panel, {{0, 100}, {260, 260}});
+    Picture(panel, "MovesMedal", {{0, 100}});
+    Picture(panel, "IconRetry", {{0, 102}, {72, 72}});
+    Label(panel, "POPUP_RETRY_DESC", {{0, -40}, {470, 110}});
     popup.ObjRetryButton = PopupButton(popup, panel, "Retry", {"BUTTON_RETRY", Tone::Green, "IconRetry"}, {0, 102},
                                        {&popup, &PopupGameQuit::OnPressButtonRetry})
                                .gameObject();

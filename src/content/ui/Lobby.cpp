@@ -107,8 +107,8 @@ void BuildNearShore(GameObject& canvas, SceneLobby& lobby) {
     Clickable(wheel, &SceneLobby::OnPressDailySpin);
     lobby.ObjDailyBonusButton = wheel.gameObject();
     wheel.gameObject().name = "DailySpin";
-    GameObject& tag = Panel(wheel.gameObject(), "BadgePink", {{0, -54}, {128, 38}}).gameObject();
-    Label(tag, "LOBBY_DAILY_SPIN", {{0, 1}, {110, 32}}, Theme::kBold.Sized(16));
+    GameObject& tag = Panel(wheel.gameObject(), "BadgePink", {{0, -54}, {144, 40}}).gameObject();
+    Label(tag, "LOBBY_DAILY_SPIN", {{0, 1}, {120, 30}}, Theme::kBold.Sized(19));
 }
 
 void BuildLobby(GameObject& root) {

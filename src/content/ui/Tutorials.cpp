@@ -18,10 +18,10 @@ struct Sign {
     std::string_view floor, piece;
 };
 constexpr std::array kSigns{
-    Sign{'r', "", "CandyRed"},       Sign{'o', "", "CandyOrange"},     Sign{'y', "", "CandyYellow"},
-    Sign{'g', "", "CandyGreen"},     Sign{'b', "", "CandyBlue"},       Sign{'p', "", "CandyPurple"},
-    Sign{'-', "", "CandyGreenH"},    Sign{'*', "", "CandyPurpleBomb"}, Sign{'Y', "Jelly", "CandyYellow"},
-    Sign{'G', "Jelly", "CandyGreen"}, Sign{'h', "", "BringDownHat"},    Sign{'#', "RockCandy1", "CandyRed"},
+    Sign{'r', "", "CandyRed"},        Sign{'o', "", "CandyOrange"},  Sign{'y', "", "CandyYellow"},
+    Sign{'g', "", "CandyGreen"},      Sign{'b', "", "CandyBlue"},    Sign{'p', "", "CandyPurple"},
+    Sign{'-', "", "CandyGreenH"},     Sign{'|', "", "CandyPurpleV"}, Sign{'Y', "Jelly", "CandyYellow"},
+    Sign{'G', "Jelly", "CandyGreen"}, Sign{'h', "", "BringDownHat"}, Sign{'#', "RockCandy1", "CandyRed"},
 };
 
 // A corner of a board, the swap to make on it, and what comes of that.
@@ -35,7 +35,7 @@ constexpr std::array kLessons{
     Lesson{{"yobr", "bbgb", "rypo"}, {2, 0}, {2, 1}, "CandyBlueV"},
     Lesson{{"gpyr", "rpob", "pypp"}, {0, 2}, {1, 2}, "CandyPurpleBomb"},
     Lesson{{"gbopy", "ooroo", "bpygb"}, {2, 0}, {2, 1}, "CandyRainbow"},
-    Lesson{{"yrbo", "b-*r", "oyrb"}, {1, 1}, {2, 1}, "BoosterCross"},
+    Lesson{{"yrbo", "b-|r", "oyrb"}, {1, 1}, {2, 1}, "BoosterCross"},
     Lesson{{"rbyp", "Yygb", "Gpro"}, {2, 0}, {2, 1}, "Jelly"},
     Lesson{{"yhbo", "grgp", "bgyr"}, {1, 2}, {1, 1}, "BringDownHat"},
     Lesson{{"ybrg", "##bp", "goyb"}, {2, 0}, {2, 1}, "GingerManIcon"},

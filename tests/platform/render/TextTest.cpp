@@ -37,6 +37,24 @@ TEST(TextLayout, WrapsThenShrinksWithoutSplittingAWord) {
     EXPECT_LT(word.Bounds().height, 1.5f * word.FittedSize());
 }
 
+TEST(TextLayout, CentredLinesAreEvenedOutAndTallScriptsGetMoreRoom) {
+    const char* text = "one two three four five six";
+    const Rect box{0, 0, Laid(text).Bounds().width - 10, 0};
+    const Rect ragged = Laid(text, {.anchor = TextAnchor::MiddleLeft}, box).Bounds();
+    const Rect even = Laid(text, {}, box).Bounds();
+    EXPECT_EQ(even.height, ragged.height);
+    EXPECT_LT(even.width, 0.75f * ragged.width);
+
+    for (const char* tall : {"حلوى\nحلوى", "ที่\nที่", "kẹo\nkẹo"}) EXPECT_GT(Laid(tall).Bounds().height, even.height);
+}
+
+TEST(TextLayout, KoreanBreaksOnlyAtSpaces) {
+    TextLayout::SetLanguage("ko");
+    const TextLayout layout = Laid("사탕 이동횟수", {.anchor = TextAnchor::UpperLeft}, {0, 0, 110, 0});
+    EXPECT_LT(layout.Caret(std::string_view("사탕 ").size()).y, layout.Caret(0).y);
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ColourTagsColourAndAnythingElseStaysText) {
     const TextLayout tagged = Laid("a<color=#ff0000><b>b</b></color>c");
     const std::vector<Quad>& quads = tagged.Quads(1);

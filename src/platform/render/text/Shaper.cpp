@@ -11,9 +11,21 @@ namespace {
 constexpr int kPangoUnitsPerSize = 64 * PANGO_SCALE;
 constexpr std::size_t kRecentTexts = 512;
 
-// Lines have one height whatever the script, so that a translation sits where the English does.
+// A line has one height whatever the script, so that a translation sits where the English does.
 constexpr float kLineHeight = 1.25f;
 constexpr float kFirstBaseline = 0.99f;
+
+// Scripts that stack marks or fill their squares need more room from one line to the next.
+struct Leading {
+    gunichar first, last;
+    float distance;
+};
+constexpr Leading kLeadings[] = {
+    {0x0600, 0x06ff, 1.55f},  // Arabic
+    {0x0e00, 0x0e7f, 1.5f},   // Thai
+    {0x1ea0, 0x1ef9, 1.42f},  // Vietnamese
+    {0x3000, 0xd7af, 1.38f},  // Chinese, Japanese and Korean
+};
 
 float InSizes(int pangoUnits) { return float(pangoUnits) / kPangoUnitsPerSize; }
 
@@ -55,9 +67,34 @@ float WidthOf(PangoLayoutLine* line) {
     return InSizes(logical.width);
 }
 
+float LineDistance(const char* text) {
+    for (; *text; text = g_utf8_next_char(text)) {
+        const gunichar character = g_utf8_get_char(text);
+        for (const auto& [first, last, distance] : kLeadings) {
+            if (first <= character && character <= last) return distance;
+        }
+    }
+    return kLineHeight;
+}
+
+// Korean may break after any syllable, but reads better broken at its spaces.
+void KeepWordsWhole(PangoLayout* layout, std::string_view text) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \n", start), text.size());
+        PangoAttribute* word = pango_attr_allow_breaks_new(false);
+        word->start_index = guint(start);
+        word->end_index = guint(end);
+        pango_attr_list_insert(attributes, word);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 void PlaceLines(ShapedText& shaped, const Shaper::Request& request) {
+    const float distance = LineDistance(pango_layout_get_text(shaped.layout.get())) * request.lineSpacing;
     for (GSList* node = pango_layout_get_lines_readonly(shaped.layout.get()); node; node = node->next) {
-        const float baseline = kFirstBaseline + float(shaped.lines.size()) * kLineHeight * request.lineSpacing;
+        const float baseline = kFirstBaseline + float(shaped.lines.size()) * distance;
         shaped.lines.push_back({static_cast<PangoLayoutLine*>(node->data), 0, baseline});
         shaped.size = {std::max(shaped.size.x, WidthOf(shaped.lines.back().source)),
                        baseline - kFirstBaseline + kLineHeight};
@@ -155,6 +192,7 @@ GObjectPtr<PangoLayout> Shaper::NewLayout(const Request& request, const std::str
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (request.wrapWidth > 0) pango_layout_set_width(layout.get(), int(request.wrapWidth * kPangoUnitsPerSize));
     pango_layout_set_text(layout.get(), plain.data(), int(plain.size()));
+    if (language_.starts_with("ko")) KeepWordsWhole(layout.get(), plain);
     return layout;
 }
 

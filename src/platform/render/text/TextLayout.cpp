@@ -9,6 +9,7 @@ namespace {
 // A box made to a text's preferred size must hold it, whatever the rounding.
 constexpr float kSlack = 0.5f;
 constexpr float kShrinkStep = 0.94f;
+constexpr int kBalancingTrials = 4;
 // The shading from `color` to `bottomColor` runs over the height of a capital, and on beyond it, so that joined
 // letters of different heights meet in one colour.
 constexpr float kCapitalHeight = 0.75f;
@@ -22,6 +23,23 @@ std::shared_ptr<const ShapedText> Shape(const std::string& text, const TextStyle
     if (!style.wrap || width <= 0 || unwrapped->size.x * size <= width + kSlack) return unwrapped;
     request.wrapWidth = (width + kSlack) / size;
     return Shaper::Shared().Shape(request);
+}
+
+// The same number of lines in the least width, so that the last one is not left with a word of its own.
+std::shared_ptr<const ShapedText> Balanced(std::shared_ptr<const ShapedText> best, const std::string& text,
+                                           const TextStyle& style) {
+    if (best->lines.size() <= std::size_t(std::ranges::count(text, '\n')) + 1) return best;
+    float tooNarrow = best->size.x / 2;
+    for (int trial = 0; trial < kBalancingTrials; ++trial) {
+        const float width = (tooNarrow + best->size.x) / 2;
+        auto shaped = Shape(text, style, style.size, width * style.size);
+        if (shaped->lines.size() > best->lines.size() || shaped->splitsWord) {
+            tooNarrow = width;
+        } else {
+            best = std::move(shaped);
+        }
+    }
+    return best;
 }
 
 bool Exceeds(Vec2 size, const Rect& box) {
@@ -70,8 +88,9 @@ void TextLayout::Fit() const {
     for (fittedSize_ = style_.size;; fittedSize_ = std::max(style_.minSize, fittedSize_ * kShrinkStep)) {
         shaped_ = Shape(text_, style_, fittedSize_, box_.width);
         const bool fits = !Exceeds(shaped_->size * fittedSize_, box_) && !shaped_->splitsWord;
-        if (fits || style_.minSize <= 0 || fittedSize_ <= style_.minSize) return;
+        if (fits || style_.minSize <= 0 || fittedSize_ <= style_.minSize) break;
     }
+    if (style_.anchor == TextAnchor::MiddleCenter) shaped_ = Balanced(shaped_, text_, style_);
 }
 
 Vec2 TextLayout::Origin() const {
