@@ -118,9 +118,10 @@ private:
         driver_.Settle();
     }
 
+    // Yarn that is still unravelling can change the board before the shuffle does.
     void AwaitShuffle() {
-        driver_.RunUntil([] { return !GameMain::main->isPlaying; }, "a board without moves to be shuffled",
-                         kSecondsUntilShuffle);
+        const auto isChanging = [] { return !GameMain::main->isPlaying || !GameMain::main->CanIWait(); };
+        driver_.RunUntil(isChanging, "a board without moves to be shuffled", kSecondsUntilShuffle);
         driver_.Settle();
     }
 

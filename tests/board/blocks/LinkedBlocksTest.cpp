@@ -38,6 +38,12 @@ TEST(Yarn, ARunCutAtBothEndsLeavesNothing) {
     }
 }
 
+TEST(Yarn, AFallThatLeavesNoMoveAfterTheTurnIsOverBringsAShuffle) {
+    Level level({"N1       N1       N2 N1", "E:YARN.1 E:YARN.1 0  0"}, {.shuffles = true});
+    level.Crush(0, 0);
+    EXPECT_TRUE(level.app.RunUntil([&] { return !level.game().isPlaying; }, 2 * kUnravelSeconds));
+}
+
 TEST(Yarn, NeedsAButtonAtBothEnds) {
     Level level({"E:YARN.1 E:YARN E:YARN 0 E:YARN.1"});
     EXPECT_EQ(BlocksLeft(level), 0);

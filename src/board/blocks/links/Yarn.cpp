@@ -7,6 +7,7 @@
 #include "board/spawn/ContentAssistant.h"
 #include "frame/sound/SoundSFX.h"
 #include "platform/scene/Pool.h"
+#include "play/GameMain.h"
 
 namespace hm {
 namespace {
@@ -112,6 +113,7 @@ Routine Yarn::FallOff() {
 void Yarn::DestroyBlock() {
     if (destroying) return;
     if (!dicYarnImg.empty()) ShowCrushEffect();
+    GameMain::main->shuffleOrder = 0;  // Unravelling outlasts its turn, and what falls then may leave no move.
     Remove();
 }
 
