@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "analytics/AppEventManager.h"
-#include "analytics/Saturated.h"
 #include "analytics/services/BuildNumber.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/Utils.h"
+#include "frame/helpers/Saturated.h"
 #include "frame/helpers/TextHelpers.h"
 #include "frame/settings/GlobalSetting.h"
 #include "frame/tables/ServerDataTable.h"
@@ -33,13 +33,25 @@ constexpr int kDaysInFuture = -101;
 constexpr std::array kDayNames{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
 // The names of an enumeration's first members, in their order.
-constexpr std::array kPlatformNames{"N/A", "Mobile Android", "Mobile iOS", "Mobile Amazon", "Mobile OneStore", "Facebook Canvas"};
-constexpr std::array kCoinCategoryNames{"N/A", "In-Game Item", "Life", "Move+", "Daily Spin", "Play Bonus Game",
-    "Event Popup", "Automatic Popup", "Pre Booster", "Daily Bonus Level Game"};
-constexpr std::array kBoosterNames{"Magic Hammer", "HV Bomb", "Rainbow", "Pre Booster : Move+3",
-    "Pre Booster : 4x1block+2", "Pre Booster : 3X3block+2", "NONE", "Move+5", "Move+1"};
-constexpr std::array kItemNames{"Feature : Coin Spin", "Coin", "Magic Hammer", "Horizontal Bomb", "Candy Pack", "ETC",
-    "Vertical Bomb", "PreBooster PlusMove", "PreBooster 4x1 Pack", "PreBooster 3x3 Pack"};
+constexpr std::array kPlatformNames{"N/A",           "Mobile Android",  "Mobile iOS",
+                                    "Mobile Amazon", "Mobile OneStore", "Facebook Canvas"};
+constexpr std::array kCoinCategoryNames{"N/A",         "In-Game Item",          "Life",        "Move+",
+                                        "Daily Spin",  "Play Bonus Game",       "Event Popup", "Automatic Popup",
+                                        "Pre Booster", "Daily Bonus Level Game"};
+constexpr std::array kBoosterNames{"Magic Hammer",
+                                   "HV Bomb",
+                                   "Rainbow",
+                                   "Pre Booster : Move+3",
+                                   "Pre Booster : 4x1block+2",
+                                   "Pre Booster : 3X3block+2",
+                                   "NONE",
+                                   "Move+5",
+                                   "Move+1"};
+constexpr std::array kItemNames{"Feature : Coin Spin", "Coin",
+                                "Magic Hammer",        "Horizontal Bomb",
+                                "Candy Pack",          "ETC",
+                                "Vertical Bomb",       "PreBooster PlusMove",
+                                "PreBooster 4x1 Pack", "PreBooster 3x3 Pack"};
 
 template <class Enum>
 std::string NameIn(std::span<const char* const> names, Enum member, const char* otherwise) {
@@ -102,7 +114,8 @@ std::optional<EventValue> ValueOf(ParamType type) {
     using enum ParamType;
     switch (type) {
         case TIME_STAMP_DAY: return kDayNames.at(std::size_t(DateTime::Now().DayOfWeek()));
-        case TIME_STAMP_TIME_IN_A_DAY: return fmt::format("{:02}:{:02}", DateTime::Now().Hour(), DateTime::Now().Minute() / 30 * 30);
+        case TIME_STAMP_TIME_IN_A_DAY:
+            return fmt::format("{:02}:{:02}", DateTime::Now().Hour(), DateTime::Now().Minute() / 30 * 30);
         case PLATFORM: return GetPlatformName();
         case PLAYER_ITEM_REMAINS_MAGICHAMMER: return Player().BoosterCount[BoosterType::Hammer];
         case PLAYER_ITEM_REMAINS_CANDYBOMB: return Player().BoosterCount[BoosterType::Rainbow];
@@ -110,7 +123,8 @@ std::optional<EventValue> ValueOf(ParamType type) {
         case PLAYER_TOTAL_PURCHASE_COUNT: return Player().PayCount;
         case PLAYER_AVERAGE_PRICE_PER_PURCHASE: return AveragePrice();
         case PLAYER_DAYS_SINCE_INSTALL: return GetDurationAfterAccountCreated();
-        case PLAYER_DAYS_SINCE_LAST_PURCHASE: return Player().PayCount == 0 ? kNever : GetDurationDays(Player().LastPayUnixTimeStamp);
+        case PLAYER_DAYS_SINCE_LAST_PURCHASE:
+            return Player().PayCount == 0 ? kNever : GetDurationDays(Player().LastPayUnixTimeStamp);
         case PLAYER_DAYS_SINCE_LAST_LOGIN: return DaysSinceLastLogin();
         case PLAYER_DATE_OF_INSTALL: return DateOfInstall();
         case PLAYER_LEVEL_HIGHEST_PLAYABLE: return HighestPlayableLevel();
@@ -131,7 +145,8 @@ std::optional<EventValue> ValueOf(ParamType type) {
         case SCREEN_RESOLUTION: return fmt::format("{}x{}", Screen::Resolution().x, Screen::Resolution().y);
         case PLAYER_HOURS_SINCE_LAST_SESSION_END: return HoursSinceSessionEnd();
         case PLAYER_DAYS_SINCE_LAST_SESSION_END: return DaysSinceSessionEnd();
-        case VERSION_MOBILE_CLIENT: return GlobalSetting::ConfigData->AppVersion + "." + BuildNumber::GetJenkinsBuildVersion();
+        case VERSION_MOBILE_CLIENT:
+            return GlobalSetting::ConfigData->AppVersion + "." + BuildNumber::GetJenkinsBuildVersion();
         case PREVIOUSLY_CLEARED_COUNT: return Box().prevGameClearCount;
         case PREVIOUSLY_FAIL_COUNT: return Box().prevGameFailCount;
         case IS_ORGANIC_PRESUMABLY: return GetYesOrNo(adNetworkName->empty());
@@ -187,7 +202,9 @@ int GetDurationAfterAccountCreated() {
     return IsDifferentDay(created) ? int((DateTime::Now() - created) / kSecondsPerDay + 1) : 0;
 }
 
-int GetDurationDays(int oldUnixTimeStamp) { return CalendarDays(Utils::UnixTimeStampToDateTime(oldUnixTimeStamp), DateTime::UtcNow()); }
+int GetDurationDays(int oldUnixTimeStamp) {
+    return CalendarDays(Utils::UnixTimeStampToDateTime(oldUnixTimeStamp), DateTime::UtcNow());
+}
 int GetDurationLocalDays(DateTime oldDateTime) { return CalendarDays(oldDateTime, DateTime::Now()); }
 bool IsDifferentDay(DateTime oldDateTime) { return GetDurationLocalDays(oldDateTime) > 0; }
 

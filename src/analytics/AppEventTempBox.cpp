@@ -1,6 +1,6 @@
 #include "analytics/AppEventTempBox.h"
 
-#include "analytics/Saturated.h"
+#include "frame/helpers/Saturated.h"
 
 namespace hm {
 

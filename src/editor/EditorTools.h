@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/scene/Geometry.h"
@@ -16,15 +15,13 @@ inline constexpr Color kEditorRed = Color::Hex(0xff5a5a);
 inline constexpr float kUnusedOpacity = 0.2f;
 inline constexpr int kFullWeight = 100;
 
-/// Nothing unless the whole text is one integer.
-std::optional<int> ParseWholeNumber(std::string_view text);
-
 /// A minus or plus button is named by the index of its value, and "L" for minus.
 struct StepButton {
     std::size_t index;
     int step;
 
-    explicit StepButton(std::string_view name) : index(std::size_t(name.at(0) - '0')), step(name.at(1) == 'L' ? -1 : 1) {}
+    explicit StepButton(std::string_view name)
+        : index(std::size_t(name.at(0) - '0')), step(name.at(1) == 'L' ? -1 : 1) {}
 };
 
 /// Opens the web page that lists the levels with that code's family. Without a search server, nothing opens.

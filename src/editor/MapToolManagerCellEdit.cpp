@@ -2,19 +2,19 @@
 #include "platform/widgets/events/PointerEvent.h"
 
 #include "editor/EditedBoard.h"
+#include "platform/data/Strings.h"
 namespace hm {
 namespace {
 
 constexpr std::array kSubListHeaders{"O8", "O11", "O13", "ImgRail", "ImgTunnel", "ImgRibbon", "ImgYarn"};
 constexpr int kThickRockCandy = 2;
 
-
 // A cell's object is named by its row, "x" and its column.
 std::optional<BoardPosition> CellNamed(std::string_view name) {
     const std::size_t cross = name.find('x');
     if (cross == name.npos) return std::nullopt;
-    const BoardPosition cell(ParseWholeNumber(name.substr(cross + 1)).value_or(-1),
-                             ParseWholeNumber(name.substr(0, cross)).value_or(-1));
+    const BoardPosition cell(Strings::ToInt(name.substr(cross + 1)).value_or(-1),
+                             Strings::ToInt(name.substr(0, cross)).value_or(-1));
     return cell.IsOnBoard() ? std::optional(cell) : std::nullopt;
 }
 

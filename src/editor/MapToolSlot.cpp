@@ -2,14 +2,14 @@
 
 #include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
+#include "platform/data/Strings.h"
 
 namespace hm {
 namespace {
 
-
 // The number that ends a key such as "TN3" or "KNOT.2".
 int NumberOf(std::string_view key) {
-    return ParseWholeNumber(key.substr(key.find_last_not_of("0123456789") + 1)).value_or(0);
+    return Strings::ToInt(key.substr(key.find_last_not_of("0123456789") + 1)).value_or(0);
 }
 
 // Whatever the layer holds goes; only an empty layer takes the key.
@@ -180,8 +180,12 @@ void MapToolSlot::SetDirection(DropDirection dir, bool isLock) {
 
 bool MapToolSlot::SetTunnel(std::string_view key) { return ToggleLayer(EditedBoard().tunnel[boardPosition], key); }
 void MapToolSlot::RemoveTunnel() { EditedBoard().tunnel[boardPosition] = 0; }
-bool MapToolSlot::SetRailImage(std::string_view key) { return ToggleLayer(EditedBoard().railImage[boardPosition], key); }
-void MapToolSlot::SetNextRail(int x, int y) { EditedBoard().SetRailNextPosition(boardPosition.x, boardPosition.y, x, y); }
+bool MapToolSlot::SetRailImage(std::string_view key) {
+    return ToggleLayer(EditedBoard().railImage[boardPosition], key);
+}
+void MapToolSlot::SetNextRail(int x, int y) {
+    EditedBoard().SetRailNextPosition(boardPosition.x, boardPosition.y, x, y);
+}
 
 void MapToolSlot::SetBringDown(bool isStart) {
     MapBoardData& board = EditedBoard();
@@ -192,7 +196,8 @@ void MapToolSlot::SetBringDown(bool isStart) {
 void MapToolSlot::SetRoadGate(bool isGateEnter) {
     MapBoardData& board = EditedBoard();
     RemoveRoadGate();
-    SetTo(isGateEnter ? board.gateEnterX : board.gateExitX, isGateEnter ? board.gateEnterY : board.gateExitY, boardPosition);
+    SetTo(isGateEnter ? board.gateEnterX : board.gateExitX, isGateEnter ? board.gateEnterY : board.gateExitY,
+          boardPosition);
 }
 
 void MapToolSlot::RemoveRoadGate() {
@@ -226,7 +231,9 @@ bool MapToolSlot::IsGenerator() const {
     return EditedBoard().dicGeneratorDropBlock.contains(boardPosition) && !IsGeneratorSpecial();
 }
 
-bool MapToolSlot::IsGeneratorSpecial() const { return EditedBoard().dicGeneratorSpecialDropBlock.contains(boardPosition); }
+bool MapToolSlot::IsGeneratorSpecial() const {
+    return EditedBoard().dicGeneratorSpecialDropBlock.contains(boardPosition);
+}
 int MapToolSlot::GeneratorIndex() const { return manager_->listGeneratorSlot.NumberOf(boardPosition); }
 int MapToolSlot::GeneratorSpecialIndex() const { return manager_->listGeneratorSpecialSlot.NumberOf(boardPosition); }
 

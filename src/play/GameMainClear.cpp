@@ -13,9 +13,9 @@
 #include "play/GameMain.h"
 #include "ui/UIManager.h"
 #include "ui/hud/CPanelGameUI.h"
-#include "ui/popups/PopupGameClearNew.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRewardItems.h"
+#include "ui/popups/level/PopupGameClearNew.h"
 
 namespace hm {
 namespace {

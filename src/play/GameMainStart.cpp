@@ -20,9 +20,9 @@
 #include "play/GameMain.h"
 #include "play/ShowBriefly.h"
 #include "ui/hud/CPanelGameUI.h"
-#include "ui/popups/PopupGameMessage.h"
-#include "ui/popups/PopupLiteTutorial.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/PopupGameMessage.h"
+#include "ui/popups/level/PopupLiteTutorial.h"
 
 namespace hm {
 namespace {

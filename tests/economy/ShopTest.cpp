@@ -3,7 +3,7 @@
 #include "economy/shops/PopupInGameItemStore.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/controls/Button.h"
-#include "ui/popups/PopupGameStart.h"
+#include "ui/popups/level/PopupGameStart.h"
 
 namespace hm {
 namespace {

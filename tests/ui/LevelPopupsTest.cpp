@@ -6,8 +6,8 @@
 #include "platform/widgets/Image.h"
 #include "support/InterfaceTest.h"
 #include "support/Level.h"
-#include "ui/popups/PopupGameClearNew.h"
 #include "ui/popups/PopupRewardItems.h"
+#include "ui/popups/level/PopupGameClearNew.h"
 
 namespace hm {
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/render/effects/ParticleSystem.h"
 #include "support/TestApp.h"
 #include "ui/styles/StyleChooser.h"
-#include "ui/widgets/EffectWidgets.h"
 #include "ui/widgets/ProductVariants.h"
-#include "ui/widgets/PunchTweens.h"
+#include "ui/widgets/tweens/EffectWidgets.h"
+#include "ui/widgets/tweens/PunchTweens.h"
 
 namespace hm {
 namespace {
@@ -131,7 +131,9 @@ TEST_F(Styles, AnImageHasOneOriginForTheFiveOfAPreset) {
     image.fillOrigin = 2;
     const auto preset = ImagePreset::MakeCopy(image);
     EXPECT_EQ(preset->styleName, "Price style");
-    EXPECT_THAT((std::array{preset->origin360, preset->origin180, preset->origin90, preset->originHorz, preset->originVert}), Each(2));
+    EXPECT_THAT(
+        (std::array{preset->origin360, preset->origin180, preset->origin90, preset->originHorz, preset->originVert}),
+        Each(2));
 
     preset->fillMethod = FillMethod::Radial90;
     preset->origin90 = 3;
@@ -176,12 +178,14 @@ TEST_F(Styles, ACopyLeavesOutWhatItsKindDoesNotCarry) {
     EXPECT_EQ(copy->styleName, "New Rich Input Field Style");
     EXPECT_EQ(copy->colors, input.colors);
     EXPECT_THAT(std::tie(copy->text, copy->syncText, copy->syncFadeDuration), FieldsAre("custom", false, false));
-    EXPECT_THAT(std::tie(copy->pressedSprite, copy->fadeDuration, copy->pointSize, copy->syncPointSize), FieldsAre("", 0.1f, 14, true));
+    EXPECT_THAT(std::tie(copy->pressedSprite, copy->fadeDuration, copy->pointSize, copy->syncPointSize),
+                FieldsAre("", 0.1f, 14, true));
 
     RichTextPreset text;
     text.syncAutoSize = text.syncKerning = false;
     const auto textCopy = CopyOf(text);
-    EXPECT_THAT(std::tie(textCopy->syncAutoSize, textCopy->syncKerning, textCopy->syncSpritieAsset), FieldsAre(true, false, false));
+    EXPECT_THAT(std::tie(textCopy->syncAutoSize, textCopy->syncKerning, textCopy->syncSpritieAsset),
+                FieldsAre(true, false, false));
 }
 
 }  // namespace

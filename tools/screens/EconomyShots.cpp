@@ -3,8 +3,8 @@
 #include "economy/shops/PopupInGameItemStore.h"
 #include "platform/storage/Preferences.h"
 #include "screens/Shots.h"
-#include "ui/popups/PopupGameStart.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/PopupGameStart.h"
 
 namespace hm {
 namespace {

@@ -8,9 +8,9 @@
 #include "screens/Shots.h"
 #include "ui/UIManager.h"
 #include "ui/hud/CPanelGameUI.h"
-#include "ui/popups/PopupLiteTutorial.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupRewardItems.h"
+#include "ui/popups/level/PopupLiteTutorial.h"
 
 namespace hm {
 namespace {

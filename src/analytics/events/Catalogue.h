@@ -11,8 +11,8 @@
 
 #include "analytics/AppEventCommonParameters.h"
 #include "analytics/AppEventManager.h"
-#include "analytics/Saturated.h"
 #include "economy/profile/PlayerDataManager.h"
+#include "frame/helpers/Saturated.h"
 #include "platform/scene/EnumNames.h"
 
 namespace hm::catalogue {
@@ -56,7 +56,8 @@ inline constexpr std::array kTimeStamp{TIME_STAMP_DAY, TIME_STAMP_TIME_IN_A_DAY}
 inline constexpr std::array kHighestPlayable{PLAYER_LEVEL_HIGHEST_PLAYABLE, PLAYER_STAGE_HIGHEST_PLAYABLE};
 inline constexpr std::array kSpending{PLAYER_TOTAL_SPENT_IN_DOLLAR, PLAYER_TOTAL_PURCHASE_COUNT};
 inline constexpr std::array kSinceLastSession{PLAYER_HOURS_SINCE_LAST_SESSION_END, PLAYER_DAYS_SINCE_LAST_SESSION_END};
-inline constexpr std::array kSession{SESSION_TIME_IN_SECONDS, SESSION_COUNT_PLAY, SESSION_COUNT_CLEAR, SESSION_COUNT_FAIL};
+inline constexpr std::array kSession{SESSION_TIME_IN_SECONDS, SESSION_COUNT_PLAY, SESSION_COUNT_CLEAR,
+                                     SESSION_COUNT_FAIL};
 
 inline AppEventTempBox& Box() { return *AppEventManager::m_TempBox; }
 inline const PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
@@ -65,7 +66,9 @@ inline Field CoinsBefore(int coins) { return {"PLAYER_COIN_BALANCE_BEFORE_EVENT"
 inline Field CoinsAfter(int coins) { return {"PLAYER_COIN_BALANCE_AFTER_EVENT", coins}; }
 inline Field Flag(std::string_view key, bool value) { return {key, GetYesOrNo(value)}; }
 /// "YES" for 1, "NO" for 0, and "N/A" for anything else.
-inline Field TriState(std::string_view key, int value) { return value == 0 || value == 1 ? Flag(key, value == 1) : Field(key, "N/A"); }
+inline Field TriState(std::string_view key, int value) {
+    return value == 0 || value == 1 ? Flag(key, value == 1) : Field(key, "N/A");
+}
 inline Field When(bool condition, Fields fields) { return condition ? std::move(fields) : Fields(); }
 
 template <class Enum>

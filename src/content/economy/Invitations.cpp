@@ -1,7 +1,7 @@
 #include "content/economy/EconomyContent.h"
 #include "content/economy/ShopPieces.h"
 #include "frame/scenes/SceneLobby.h"
-#include "ui/popups/PopupGameStart.h"
+#include "ui/popups/level/PopupGameStart.h"
 
 namespace hm {
 namespace {

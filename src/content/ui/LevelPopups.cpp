@@ -4,11 +4,11 @@
 #include "frame/Utils.h"
 #include "frame/tables/ServerDataTable.h"
 #include "play/boosters/PreBooster.h"
-#include "ui/popups/GoalIcons.h"
-#include "ui/popups/PopupGameClearNew.h"
-#include "ui/popups/PopupGameMessage.h"
-#include "ui/popups/PopupGameOver.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/GoalIcons.h"
+#include "ui/popups/level/PopupGameClearNew.h"
+#include "ui/popups/level/PopupGameMessage.h"
+#include "ui/popups/level/PopupGameOver.h"
 
 namespace hm {
 namespace {

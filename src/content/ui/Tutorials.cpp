@@ -3,7 +3,7 @@
 #include "content/ui/Builders.h"
 #include "content/ui/InterfaceContent.h"
 #include "platform/animation/TweenAnimation.h"
-#include "ui/popups/PopupLiteTutorial.h"
+#include "ui/popups/level/PopupLiteTutorial.h"
 
 namespace hm {
 namespace {

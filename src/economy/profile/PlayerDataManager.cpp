@@ -1,7 +1,5 @@
 #include "economy/profile/PlayerDataManager.h"
 
-#include <climits>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +7,7 @@
 #include "economy/server/NetworkManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/Utils.h"
+#include "frame/helpers/Saturated.h"
 #include "frame/tables/ServerDataTable.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/Json.h"
@@ -48,8 +47,6 @@ std::string Booster(int index) { return fmt::format("Booster_{}", index); }
 
 constexpr int kStartingBoosters = 1;
 constexpr int kLastStepPackage = 4;
-
-int Saturated(std::int64_t value) { return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 void RequestSync() { NetworkManager::Instance().SyncUserDataToServer(); }
 
@@ -138,8 +135,8 @@ void PlayerDataManager::NoteLaunch() {
     StoreNow(Key::kLastLogin);
 }
 
-void PlayerDataManager::IncreaseCoin(int incCoin) { SetCoin(Saturated(std::int64_t{Coin} + incCoin)); }
-void PlayerDataManager::DecreaseCoin(int decCoin) { SetCoin(Saturated(std::int64_t{Coin} - decCoin)); }
+void PlayerDataManager::IncreaseCoin(int incCoin) { SetCoin(Saturated(double(Coin) + incCoin)); }
+void PlayerDataManager::DecreaseCoin(int decCoin) { SetCoin(Saturated(double(Coin) - decCoin)); }
 
 void PlayerDataManager::SetCoin(int coin) {
     Coin = coin;
@@ -154,7 +151,7 @@ void PlayerDataManager::SaveCoinData() const {
 void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {
     const int stock = BoosterCount[boosterType];
     AppEventManager::Instance().SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0, stock);
-    UpdateBoosterData(boosterType, Saturated(std::int64_t{stock} + incValue));
+    UpdateBoosterData(boosterType, Saturated(double(stock) + incValue));
 }
 
 void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy) {
@@ -175,7 +172,7 @@ void PlayerDataManager::SaveBoosterData() const {
 }
 
 void PlayerDataManager::CheatGetMoreBooster() {
-    for (int& count : BoosterCount) count = Saturated(std::int64_t{count} + 1);
+    for (int& count : BoosterCount) count = Saturated(double(count) + 1);
     RefreshBoosterLabels();
 }
 

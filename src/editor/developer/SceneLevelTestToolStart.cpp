@@ -5,6 +5,7 @@
 #include "editor/EditorTools.h"
 #include "frame/Utils.h"
 #include "frame/tables/GameDataLoadManager.h"
+#include "platform/data/Strings.h"
 #include "ui/UIManager.h"
 
 namespace hm {
@@ -15,11 +16,11 @@ void SceneLevelTestToolStart::Start() {
 }
 
 void SceneLevelTestToolStart::OnValueChangedInputStartLevel(const std::string& text) {
-    TestStartLevel = ParseWholeNumber(text).value_or(0);
+    TestStartLevel = Strings::ToInt(text).value_or(0);
 }
 
 void SceneLevelTestToolStart::OnValueChangedInputEndLevel(const std::string& text) {
-    TestEndLevel = ParseWholeNumber(text).value_or(0);
+    TestEndLevel = Strings::ToInt(text).value_or(0);
 }
 
 void SceneLevelTestToolStart::OnValueChangedInputTimeScale(const std::string& text) {

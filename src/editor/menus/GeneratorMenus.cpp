@@ -2,6 +2,7 @@
 
 #include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
+#include "platform/data/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Image.h"
@@ -123,7 +124,7 @@ void GeneratorSpecialDropList::SetBlock(std::string_view block, int prob) {
 }
 
 void GeneratorSpecialDropList::OnChangeItemsProb(std::string_view objName, std::string_view strProb) {
-    Manager().generatorSpecialMenu->SetProb(GeneratorNo(), objName, ParseWholeNumber(strProb));
+    Manager().generatorSpecialMenu->SetProb(GeneratorNo(), objName, Strings::ToInt(strProb));
 }
 
 void GeneratorSpecialDropList::CheckValidDicItems() {
@@ -135,7 +136,7 @@ void GeneratorSpecialDropList::CheckValidDicItems() {
 
 void GeneratorSpecialDropList::RefreshTotalProb() {
     std::int64_t total = 0;
-    for (const auto& [code, item] : dicItems) total += ParseWholeNumber(item->Field().GetText()).value_or(0);
+    for (const auto& [code, item] : dicItems) total += Strings::ToInt(item->Field().GetText()).value_or(0);
     TextTotalProb->text = std::to_string(total);
     TextTotalProb->color = total == kFullWeight ? Color::White() : kEditorRed;
 }

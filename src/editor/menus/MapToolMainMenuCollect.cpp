@@ -3,6 +3,7 @@
 #include "editor/LevelChecks.h"
 #include "editor/MapToolManager.h"
 #include "editor/menus/MapToolTopMenu.h"
+#include "platform/data/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Button.h"
@@ -69,7 +70,7 @@ void MapToolMainMenuCollect::OnPressSelectBlock(const Button& blockButton) {
 
 void MapToolMainMenuCollect::OnChangedInputText(int index) {
     MapDataCollectBlock& goal = Goal(std::size_t(index));
-    const int typed = ParseWholeNumber(InputCollectCount[std::size_t(index)]->GetText()).value_or(goal.count);
+    const int typed = Strings::ToInt(InputCollectCount[std::size_t(index)]->GetText()).value_or(goal.count);
     goal.count = goal.blockType.empty() ? 0 : typed;
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "editor/MapToolManager.h"
+#include "platform/data/Strings.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Dropdown.h"
@@ -141,7 +142,7 @@ void MapToolTopMenu::OnSelectDropDownMoveCount(int index) {
 
 void MapToolTopMenu::OnValueChangedInputScore(int index) {
     const std::string& text = InputTextScore.at(std::size_t(index))->GetText();
-    if (!text.empty()) MapData::main->scorePoint[std::size_t(index)] = ParseWholeNumber(text).value_or(0);
+    if (!text.empty()) MapData::main->scorePoint[std::size_t(index)] = Strings::ToInt(text).value_or(0);
 }
 
 }  // namespace hm

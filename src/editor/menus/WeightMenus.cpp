@@ -6,6 +6,7 @@
 
 #include "editor/EditorTools.h"
 #include "level/MapData.h"
+#include "platform/data/Strings.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -38,7 +39,7 @@ void WeightMenu::CalculateGraph() {
 }
 
 void WeightMenu::OnChangedInputText(int index) {
-    const auto typed = ParseWholeNumber(InputBlockProb.at(std::size_t(index))->GetText());
+    const auto typed = Strings::ToInt(InputBlockProb.at(std::size_t(index))->GetText());
     if (typed) Weights()[std::size_t(index)] = *typed;
     Refresh();
 }
@@ -58,7 +59,7 @@ void MapToolMainMenuMode::SetBringDownKeepShowObject(int keepShowObjectCount) {
 }
 
 void MapToolMainMenuMode::OnValueChangeBringDownKeepShowObject(const std::string& value) {
-    MapData::main->keepShowBringDownObjectCount = ParseWholeNumber(value).value_or(0);
+    MapData::main->keepShowBringDownObjectCount = Strings::ToInt(value).value_or(0);
 }
 
 }  // namespace hm

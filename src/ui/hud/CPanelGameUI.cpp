@@ -14,7 +14,7 @@
 #include "play/boosters/Booster.h"
 #include "ui/hud/InGameUICollectBlock.h"
 #include "ui/widgets/Gradient.h"
-#include "ui/widgets/UITweenScale.h"
+#include "ui/widgets/tweens/UITweenScale.h"
 
 namespace hm {
 namespace {
@@ -99,8 +99,8 @@ void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType Effe
                                         gameContinue, startPos));
 }
 
-void CPanelGameUI::ThrowPurchasedBoosterItemEffect(SpawnStringEffectType EffectType, int boosterTypeToInt, int NumOfItem,
-                                                   ItemEarnedBy earnedBy, bool gameContinue) {
+void CPanelGameUI::ThrowPurchasedBoosterItemEffect(SpawnStringEffectType EffectType, int boosterTypeToInt,
+                                                   int NumOfItem, ItemEarnedBy earnedBy, bool gameContinue) {
     const int index = PlayerDataManager::GetBoosterUiIndexesFromBoosterType(BoosterType(boosterTypeToInt), true);
     GameObject& button = varPortrait->boosterUI.at(std::size_t(index))->gameObject();
     StartRoutine(varPortrait->BuyEffect(EffectType, button, NumOfItem, earnedBy, gameContinue));

@@ -7,7 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "play/GameMain.h"
-#include "ui/widgets/UITweenScale.h"
+#include "ui/widgets/tweens/UITweenScale.h"
 
 namespace hm {
 

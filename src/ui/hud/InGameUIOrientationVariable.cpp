@@ -1,7 +1,7 @@
 #include "ui/hud/InGameUIOrientationVariable.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "board/idle/AnimationController.h"
 #include "board/spawn/SpawnStringEffect.h"
@@ -18,7 +18,7 @@
 #include "ui/UIManager.h"
 #include "ui/hud/CPanelGameUI.h"
 #include "ui/hud/InGameUICollectBlock.h"
-#include "ui/popups/GoalIcons.h"
+#include "ui/popups/level/GoalIcons.h"
 
 namespace hm {
 namespace {
@@ -138,7 +138,8 @@ Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType EffectType,
         if (gameContinue) GameMain::main->DoGameContinue();
     } else {
         const BoosterType booster = BoosterBoughtBy(EffectType);
-        if (booster != BoosterType::NONE) PlayerDataManager::Instance().IncreaseBoosterData(booster, NumOfItem, earnedBy);
+        if (booster != BoosterType::NONE)
+            PlayerDataManager::Instance().IncreaseBoosterData(booster, NumOfItem, earnedBy);
         UpdateTextBoosterCount();
     }
     co_await NextFrame();

@@ -11,7 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupList.h"
-#include "ui/widgets/UITweenList.h"
+#include "ui/widgets/tweens/UITweenList.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/ShownWhenFull.h"
 
 #include "platform/widgets/controls/Slider.h"
-#include "ui/widgets/UITweenScale.h"
+#include "ui/widgets/tweens/UITweenScale.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/EffectWidgets.h"
+#include "ui/widgets/tweens/EffectWidgets.h"
 
 #include <algorithm>
 
@@ -20,7 +20,8 @@ void UIEffectScaler::OnEnable() {
     constexpr Vec2 kReference{640, 960};
     const auto [shorter, longer] = std::minmax({Screen::Width(), Screen::Height()});
     const float scale = shorter * kReference.y / (longer * kReference.x);
-    for (ParticleSystem* system : gameObject().GetAllInChildren<ParticleSystem>()) system->transform().SetLocalScale(scale);
+    for (ParticleSystem* system : gameObject().GetAllInChildren<ParticleSystem>())
+        system->transform().SetLocalScale(scale);
 }
 
 }  // namespace hm

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupGameStart.h"
+#include "ui/popups/level/PopupGameStart.h"
 
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
@@ -21,7 +21,8 @@ void PopupGameStart::SetPopupLevelStart(int level) {
 
     const bool inLevel = SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
     if (inLevel && !PlayerDataManager::Instance().IsPayUser() && level % kLevelsBetweenStarterPacks == 0) {
-        PopupManager::Instance().Open(PopupType::PopupStarterPack, {.enableBackCloseButton = true, .enableOverlapPopup = true});
+        PopupManager::Instance().Open(PopupType::PopupStarterPack,
+                                      {.enableBackCloseButton = true, .enableOverlapPopup = true});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/UITweenScale.h"
+#include "ui/widgets/tweens/UITweenScale.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/PunchTweens.h"
+#include "ui/widgets/tweens/PunchTweens.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupGameOver.h"
+#include "ui/popups/level/PopupGameOver.h"
 
 #include "analytics/AppEventManager.h"
 #include "board/spawn/SpawnStringEffect.h"
@@ -13,8 +13,8 @@
 #include "play/GameMain.h"
 #include "ui/UIManager.h"
 #include "ui/hud/CPanelGameUI.h"
-#include "ui/popups/GoalIcons.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/GoalIcons.h"
 
 namespace hm {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupGameClearNew.h"
+#include "ui/popups/level/PopupGameClearNew.h"
 
 #include <fmt/core.h>
 
@@ -106,7 +106,8 @@ void PopupGameClearNew::OnEventOK() {
 }
 
 void PopupGameClearNew::OnEventClose() {
-    if (ClosedAction() != StageClearPopupClosedAction::None) AppEventManager::Instance().SendAppEventPopupLevelCleared();
+    if (ClosedAction() != StageClearPopupClosedAction::None)
+        AppEventManager::Instance().SendAppEventPopupLevelCleared();
     Popup::OnEventClose();
     LeaveLevel();
 }
@@ -122,7 +123,8 @@ void PopupGameClearNew::OnAdResult(bool rewarded) {
 
     const int coins = PlayerDataManager::Instance().Coin;
     AppEventManager& events = AppEventManager::Instance();
-    events.SendAppEventAdCompleted(coins, coins, AdRewardType::StartMove3, kExtraMoves, AdAccessedBy::Level_Result_Popup);
+    events.SendAppEventAdCompleted(coins, coins, AdRewardType::StartMove3, kExtraMoves,
+                                   AdAccessedBy::Level_Result_Popup);
     events.SendAppEventAdCompleteSimple(AdAccessedBy::Level_Result_Popup);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/UITweenList.h"
+#include "ui/widgets/tweens/UITweenList.h"
 
 #include <algorithm>
 

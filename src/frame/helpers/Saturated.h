@@ -7,7 +7,7 @@
 
 namespace hm {
 
-/// The whole part of a number, stopping at the ends of `int`: no stored value or clock may overflow an event.
+/// The whole part of a number, stopping at the ends of `int`: no stored value or clock may overflow a count.
 inline int Saturated(double number) { return int(std::clamp<double>(number, INT_MIN, INT_MAX)); }
 
 inline int SaturatedSum(std::span<const int> numbers) {

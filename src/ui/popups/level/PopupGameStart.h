@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/popups/IAppEventAdWatchingFunnel.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/level/IAppEventAdWatchingFunnel.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupLiteTutorial.h"
+#include "ui/popups/level/PopupLiteTutorial.h"
 
 #include <fmt/core.h>
 

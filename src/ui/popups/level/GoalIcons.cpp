@@ -1,4 +1,4 @@
-#include "ui/popups/GoalIcons.h"
+#include "ui/popups/level/GoalIcons.h"
 
 #include <fmt/core.h>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/scene/PerLaunch.h"
-#include "ui/popups/IAppEventAdWatchingFunnel.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/level/IAppEventAdWatchingFunnel.h"
 
 namespace hm {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupGameMessage.h"
+#include "ui/popups/level/PopupGameMessage.h"
 
 #include "analytics/AppEventManager.h"
 #include "economy/ads/AdNetworkManager.h"
@@ -12,8 +12,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Time.h"
 #include "ui/overlays/UISceneLoading.h"
-#include "ui/popups/GoalIcons.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/GoalIcons.h"
 
 namespace hm {
 
