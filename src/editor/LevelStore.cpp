@@ -22,7 +22,7 @@ std::string ErrorOf(const HttpResponse& response) {
 
 }  // namespace
 
-void Load(Done done) {
+void Load(const Done& done) {
     Http::Get(KovalGameSettings::FirebaseDatabaseURL() + "map/.json", [done](const HttpResponse& response) {
         if (!response.Ok()) return done(ErrorOf(response));
         const auto records = ReadLevelList(response.body == "null" ? "[]" : response.body);
@@ -32,7 +32,7 @@ void Load(Done done) {
     });
 }
 
-void Store(const PacketGameLevelData& record, Done done) {
+void Store(const PacketGameLevelData& record, const Done& done) {
     if (*MapData::MaxEpisode == 0) return done("the level list was never loaded, so an unseen level could be lost");
     try {
         const MapData readBack(record);
@@ -45,7 +45,7 @@ void Store(const PacketGameLevelData& record, Done done) {
     });
 }
 
-void StorePlaceholder(int gid, Done done) {
+void StorePlaceholder(int gid, const Done& done) {
     MapData level;
     level.gid = gid;
     level.target = GoalTarget::NotAssign;

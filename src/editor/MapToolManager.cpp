@@ -73,7 +73,7 @@ void MapToolManager::WaitLoadData(Action onFailure) {
     FetchLevelList({this, &MapToolManager::ShowLevelList}, std::move(onFailure));
 }
 
-void MapToolManager::FetchLevelList(Action onSuccess, Action onFailure) {
+void MapToolManager::FetchLevelList(const Action& onSuccess, const Action& onFailure) {
     UIManager::Instance().ShowLoading();
     LevelStore::Load({this, [=, this](const std::string& error) {
                           if (error.empty()) return onSuccess();

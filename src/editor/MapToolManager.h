@@ -57,7 +57,7 @@ public:
     /// Fetches the level list behind the veil, and goes to the remembered episode and level.
     void WaitLoadData(Action onFailure = {});
     /// Fetches the level list only, and leaves the veil up unless that fails.
-    void FetchLevelList(Action onSuccess, Action onFailure);
+    void FetchLevelList(const Action& onSuccess, const Action& onFailure);
     /// Lowers the veil and says what failed.
     void ReportFailure(std::string_view what, std::string_view why);
     void SetMessageLog(std::string text);

@@ -15,27 +15,29 @@ void from_json(const nlohmann::json& json, User& user) {
 namespace DatabaseHandler {
 namespace {
 
-std::string AddressOf(const std::string& userId) { return databaseURL() + "users/" + Http::PercentEncode(userId) + ".json"; }
+std::string AddressOf(const std::string& userId) {
+    return databaseURL() + "users/" + Http::PercentEncode(userId) + ".json";
+}
 
 }  // namespace
 
 std::string databaseURL() { return Settings::Get("databaseURL"); }
 std::string projectId() { return Settings::Get("projectId"); }
 
-void PostUser(const User& user, const std::string& userId, PostUserCallback callback) {
+void PostUser(const User& user, const std::string& userId, const PostUserCallback& callback) {
     const nlohmann::ordered_json record{{"name", user.name}, {"surname", user.surname}, {"age", user.age}};
     Http::PutJson(AddressOf(userId), Json::Write(record), [callback](const HttpResponse& response) {
         if (response.Ok()) callback();
     });
 }
 
-void GetUser(const std::string& userId, GetUserCallback callback) {
+void GetUser(const std::string& userId, const GetUserCallback& callback) {
     Http::Get(AddressOf(userId), [callback](const HttpResponse& response) {
         if (const auto user = Json::ReadRecord<User>(response.body); user && response.Ok()) callback(*user);
     });
 }
 
-void GetUsers(GetUsersCallback callback) {
+void GetUsers(const GetUsersCallback& callback) {
     Http::Get(databaseURL() + "users.json", [callback](const HttpResponse& response) {
         if (response.Ok()) callback(Json::ReadRecord<std::map<std::string, User>>(response.body));
     });

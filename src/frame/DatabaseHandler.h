@@ -25,9 +25,9 @@ using GetUsersCallback = Callback<const std::optional<std::map<std::string, User
 std::string databaseURL();
 std::string projectId();
 
-void PostUser(const User& user, const std::string& userId, PostUserCallback callback);
-void GetUser(const std::string& userId, GetUserCallback callback);
-void GetUsers(GetUsersCallback callback);
+void PostUser(const User& user, const std::string& userId, const PostUserCallback& callback);
+void GetUser(const std::string& userId, const GetUserCallback& callback);
+void GetUsers(const GetUsersCallback& callback);
 
 }  // namespace DatabaseHandler
 

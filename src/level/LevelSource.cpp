@@ -191,7 +191,7 @@ private:
         RequireCount(words, 0, level_.collectBlocks.size());
         std::ranges::transform(words, level_.collectBlocks.begin(), [](std::string_view word) {
             const auto parts = Split(word, ':');
-            const MapDataCollectBlock goal{std::string(parts[0]), IntOrZero(parts.back())};
+            MapDataCollectBlock goal{std::string(parts[0]), IntOrZero(parts.back())};
             Require(goal.count > 0 && goal.GetCollectBlockType() != CollectBlockType::Null, word, "is not a goal");
             return goal;
         });

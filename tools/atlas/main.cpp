@@ -4,7 +4,7 @@
 #include "Atlas.h"
 #include "Rasteriser.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     namespace fs = std::filesystem;
     using namespace hm::atlas;
 
@@ -19,15 +19,12 @@ int main(int argc, char** argv) {
     app.add_option("--only", only, "Limit the contact sheet to names that contain this text");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const std::string name = fs::canonical(folder).filename().string();
-        const std::vector<SpriteSource> sprites = ReadSources(folder);
-        const std::vector<Bitmap> bitmaps =
-            Rasterise(sprites, fs::path(cache.empty() ? out : cache) / (name + ".cache"));
-        WriteAtlas(sprites, bitmaps, out, name);
-        if (!sheet.empty()) WriteContactSheet(sprites, bitmaps, only, sheet);
-    } catch (const std::exception& error) {
-        std::cerr << "atlas: " << error.what() << '\n';
-        return 1;
-    }
+    const std::string name = fs::canonical(folder).filename().string();
+    const std::vector<SpriteSource> sprites = ReadSources(folder);
+    const std::vector<Bitmap> bitmaps = Rasterise(sprites, fs::path(cache.empty() ? out : cache) / (name + ".cache"));
+    WriteAtlas(sprites, bitmaps, out, name);
+    if (!sheet.empty()) WriteContactSheet(sprites, bitmaps, only, sheet);
+} catch (const std::exception& error) {
+    std::cerr << "atlas: " << error.what() << '\n';
+    return 1;
 }

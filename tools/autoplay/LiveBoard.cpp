@@ -1,5 +1,7 @@
 #include "autoplay/LiveBoard.h"
 
+#include <fmt/core.h>
+
 #include "board/BoardManager.h"
 #include "board/blocks/layered/Crunky.h"
 #include "board/blocks/layered/Dig.h"

@@ -78,15 +78,13 @@ bool Run(const Arguments& arguments) {
 }  // namespace
 }  // namespace hm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plays levels without a window, and prints one line of JSON for each play.");
     hm::Arguments arguments;
     hm::Describe(app, arguments);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return hm::Run(arguments) ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "autoplay: {}\n", error.what());
-        return hm::kUsageError;
-    }
+    return hm::Run(arguments) ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "autoplay: {}\n", error.what());
+    return hm::kUsageError;
 }

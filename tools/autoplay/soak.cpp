@@ -5,7 +5,7 @@
 #include "autoplay/RandomLevel.h"
 #include "autoplay/Workers.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app(
         "Plays random boards of every obstacle, and prints one line of JSON for each. Fails when one is stuck.");
     std::uint64_t first = 1;
@@ -23,4 +23,7 @@ int main(int argc, char** argv) {
         return result.ToJson();
     });
     return allSound ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "soak: {}\n", error.what());
+    return 1;
 }

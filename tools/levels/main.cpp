@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "frame/tables/DataEncryption.h"
 #include "level/CodeText.h"
 #include "level/LevelSource.h"
-#include "frame/tables/DataEncryption.h"
 
 namespace hm {
 namespace {
@@ -69,8 +69,11 @@ int LastReachableLevel(const Records& records) {
 }
 
 void WriteTables(const Records& records, const fs::path& assets, const fs::path& out) {
-    const auto key = nlohmann::json::parse(ReadFile(assets / "settings.json")).at("DataEncryptionKey").get<std::string>();
-    const auto write = [&](const char* name, const std::string& json) { WriteFile(out / name, DataEncryption::EncryptString(json, key)); };
+    const auto key =
+        nlohmann::json::parse(ReadFile(assets / "settings.json")).at("DataEncryptionKey").get<std::string>();
+    const auto write = [&](const char* name, const std::string& json) {
+        WriteFile(out / name, DataEncryption::EncryptString(json, key));
+    };
 
     auto options = nlohmann::json::parse(ReadFile(assets / "options.json"));
     options.at("option").emplace("MAX_LEVEL", LastReachableLevel(records));
@@ -100,15 +103,15 @@ void Run(CLI::App& app, int argc, char** argv) {
 }  // namespace
 }  // namespace hm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Compiles level sources; docs/levels.md describes them.", "levels");
     try {
         hm::Run(app, argc, argv);
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "levels: {}\n", error.what());
-        return 1;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "levels: {}\n", error.what());
+    return 1;
 }

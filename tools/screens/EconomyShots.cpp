@@ -33,7 +33,7 @@ Shot Opened(std::string name, PopupType type, int frontier = kNewcomer) {
 }
 
 // The same, some seconds after a click.
-Shot After(Shot shot, std::string click, double seconds) {
+Shot After(const Shot& shot, const std::string& click, double seconds) {
     return {shot.name, [=](Tour& tour) {
                 shot.reach(tour);
                 tour.Click(click);

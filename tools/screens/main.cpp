@@ -66,10 +66,13 @@ bool TakeAll(const Options& options) {
 }  // namespace
 }  // namespace hm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     hm::Options options;
     CLI::App command("Drives the game to every screen and popup, and writes a PNG of each.", "screens");
     hm::Describe(command, options);
     CLI11_PARSE(command, argc, argv);
     return hm::TakeAll(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "screens: {}\n", error.what());
+    return EXIT_FAILURE;
 }

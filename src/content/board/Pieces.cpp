@@ -22,11 +22,12 @@ void Register(PlayingType type, Builder builder) {
 
 void RegisterFlavours(const char* prefix, FlavourBuilder build) {
     for (const Flavour& flavour : kFlavours) {
-        Templates::Register(fmt::format("{}{}", prefix, flavour.Letter()), [&flavour, build](GameObject& root) { build(root, flavour); });
+        Templates::Register(fmt::format("{}{}", prefix, flavour.Letter()),
+                            [&flavour, build](GameObject& root) { build(root, flavour); });
     }
 }
 
-void RegisterPicture(std::string name, std::string sprite, int order) {
+void RegisterPicture(std::string name, const std::string& sprite, int order) {
     Templates::Register(std::move(name), [=](GameObject& root) { root.Add<SpriteRenderer>(sprite, order); });
 }
 
@@ -46,11 +47,11 @@ Clip::Handler Show(Sprite sprite) {
     return [sprite](GameObject& root) { root.FindDescendant(kBody)->Get<SpriteRenderer>()->sprite = sprite; };
 }
 
-Clip Jolt() { return Clip().Squash(kBody, {{0, {1, 1}}, {0.06f, {1.16f, 0.84f}}, {0.16f, {0.94f, 1.07f}}, {0.28f, {1, 1}}}); }
-
-Clip Wobble() {
-    return Clip().Angle(kBody, {{0, 0}, {0.12f, 7}, {0.3f, -6}, {0.48f, 4}, {0.64f, -2}, {0.8f, 0}});
+Clip Jolt() {
+    return Clip().Squash(kBody, {{0, {1, 1}}, {0.06f, {1.16f, 0.84f}}, {0.16f, {0.94f, 1.07f}}, {0.28f, {1, 1}}});
 }
+
+Clip Wobble() { return Clip().Angle(kBody, {{0, 0}, {0.12f, 7}, {0.3f, -6}, {0.48f, 4}, {0.64f, -2}, {0.8f, 0}}); }
 
 Clip PopIn(float seconds) { return Clip().Scale(kBody, {{0, 0.2f}, {seconds, 1, Ease::OutBack}}); }
 

@@ -65,7 +65,7 @@ void RegisterFlavours(Type red, FlavourBuilder build) {
 }
 void RegisterFlavours(const char* prefix, FlavourBuilder build);
 // A template that is only a picture.
-void RegisterPicture(std::string name, std::string sprite, int order);
+void RegisterPicture(std::string name, const std::string& sprite, int order);
 
 SpriteRenderer& AddPicture(GameObject& parent, Sprite sprite, int order, std::string name = kBody);
 // A picture in an effect: it covers the whole board.
@@ -75,8 +75,8 @@ void LiftOverDisplay(GameObject& root);
 
 // A block that never moves.
 template <class Block>
-void RegisterStillBlock(std::string name) {
-    Templates::Register(std::move(name), [](GameObject& root) {
+void RegisterStillBlock(const std::string& name) {
+    Templates::Register(name, [](GameObject& root) {
         AddPicture(root, BoardSprites::OfBlock(root.Add<Block>().blockType), DrawOrder::kBlock);
     });
 }

@@ -68,8 +68,8 @@ public:
     std::optional<RES_PACKET> res;
     std::string SubUrl;
 
-    static auto MakeForm(const std::string& subUrl, Request req, NetReqCompleteHandler callback, bool testMapTool = false,
-                         bool tryRetry = false, bool ignoreNetworkOrder = false) {
+    static auto MakeForm(const std::string& subUrl, Request req, NetReqCompleteHandler callback,
+                         bool testMapTool = false, bool tryRetry = false, bool ignoreNetworkOrder = false) {
         const NetworkManager& network = NetworkManager::Instance();
         auto command = std::make_unique<WebCommand>();
         command->SubUrl = subUrl;
@@ -81,26 +81,28 @@ public:
         return command;
     }
 
-    static auto MakeCommand(const std::string& subUrl, Request req, NetReqCompleteHandler callback, bool tryRetry = false) {
+    static auto MakeCommand(const std::string& subUrl, Request req, NetReqCompleteHandler callback,
+                            bool tryRetry = false) {
         auto command = MakeForm(subUrl, std::move(req), std::move(callback), false, tryRetry);
         command->requestBodyJson = true;
         return command;
     }
 
-    static auto MakeFormForMapTool(const std::string& subUrl, Request req, NetReqCompleteHandler callback, bool tryRetry = false) {
+    static auto MakeFormForMapTool(const std::string& subUrl, Request req, NetReqCompleteHandler callback,
+                                   bool tryRetry = false) {
         auto command = MakeForm(subUrl, std::move(req), std::move(callback), true, tryRetry);
         command->URL += "?is_mobile=m";
         return command;
     }
 
-    WebCommand& MakeParam(std::string url) {
-        URL = std::move(url);
+    WebCommand& MakeParam(std::string_view url) {
+        URL = url;
         MakeKey();
         return *this;
     }
 
-    WebCommand& AES128(std::string key) {
-        AES128Key = std::move(key);
+    WebCommand& AES128(std::string_view key) {
+        AES128Key = key;
         return *this;
     }
 

@@ -67,7 +67,7 @@ void ReportSessionStart() {
 
 }  // namespace
 
-void GameDataLoadManager::Fetch(const char* document, HttpCallback onAnswer) {
+void GameDataLoadManager::Fetch(const char* document, const HttpCallback& onAnswer) {
     const auto take = [this, onAnswer](const HttpResponse& response) {
         --openRequests_;
         onAnswer(response);

@@ -28,7 +28,7 @@ public:
     void OnEventCloseNewLevelPopup();
 
 private:
-    void Fetch(const char* document, Callback<const HttpResponse&> onAnswer);
+    void Fetch(const char* document, const Callback<const HttpResponse&>& onAnswer);
     void NetworkCheckTableVersion();
     void OnVersionAnswer(const HttpResponse& response);
     void OnOptionAnswer(const HttpResponse& response);

@@ -38,7 +38,7 @@ public:
 
     static inline PerLaunch<int> MAX_LEVEL{40};
     static constexpr int PRICE_COIN_CONTINUE_GAME = 900;
-    static constexpr std::string_view UpdateURL = "";
+    static constexpr std::string_view UpdateURL{};
 
     std::array<int, kTutorialCount> TutorialOpenLevel{};
     int InterstitalGameClearCount = 5;

@@ -36,28 +36,28 @@ float OutBounce(float t) {
 
 }  // namespace
 
-float Eased(Ease ease, float t) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
+float Eased(Ease ease, float progress) {
+    if (progress <= 0) return 0;
+    if (progress >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
+        case Ease::Linear: return progress;
         case Ease::Step: return 0;
-        case Ease::InQuad: return Power(t, 2);
-        case Ease::OutQuad: return OutPower(t, 2);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return Power(t, 3);
-        case Ease::OutCubic: return OutPower(t, 3);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::OutQuart: return OutPower(t, 4);
-        case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::OutCirc: return std::sqrt(OutPower(t, 2));
-        case Ease::InBack: return InBack(t);
-        case Ease::OutBack: return 1 - InBack(1 - t);
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(2 * kPi * t / kElasticPeriod);
+        case Ease::InQuad: return Power(progress, 2);
+        case Ease::OutQuad: return OutPower(progress, 2);
+        case Ease::InOutQuad: return InOutPower(progress, 2);
+        case Ease::InCubic: return Power(progress, 3);
+        case Ease::OutCubic: return OutPower(progress, 3);
+        case Ease::InOutCubic: return InOutPower(progress, 3);
+        case Ease::OutQuart: return OutPower(progress, 4);
+        case Ease::InOutSine: return (1 - std::cos(kPi * progress)) / 2;
+        case Ease::OutCirc: return std::sqrt(OutPower(progress, 2));
+        case Ease::InBack: return InBack(progress);
+        case Ease::OutBack: return 1 - InBack(1 - progress);
+        case Ease::InBounce: return 1 - OutBounce(1 - progress);
+        case Ease::OutBounce: return OutBounce(progress);
+        case Ease::OutElastic: return 1 - std::exp2(-10 * progress) * std::cos(2 * kPi * progress / kElasticPeriod);
     }
-    return t;
+    return progress;
 }
 
 }  // namespace hm

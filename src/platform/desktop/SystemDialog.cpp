@@ -76,14 +76,17 @@ void SystemDialog::AddButtons(GameObject& panel, const std::vector<Choice>& choi
         const Color color = standsOut ? kAccent : kQuiet;
         const Vec2 size(pitch - kButtonGap, 72);
         Image& face = Plate(AddBox(panel, choice.label, {x, -144}, size), color);
-        Text& label = Write(AddBox(face.gameObject(), "Label", {0, 0}, size - 16.0f), choice.label, 25, standsOut ? kPanel : kInk);
+        Text& label = Write(AddBox(face.gameObject(), "Label", {0, 0}, size - 16.0f), choice.label, 25,
+                            standsOut ? kPanel : kInk);
         buttons_.push_back({face, label, color, choice.action});
         x += pitch;
     }
 }
 
 void SystemDialog::SetMessage(std::string message) { message_->text = std::move(message); }
-void SystemDialog::SetLabel(std::size_t choice, std::string label) { buttons_.at(choice).label->text = std::move(label); }
+void SystemDialog::SetLabel(std::size_t choice, std::string label) {
+    buttons_.at(choice).label->text = std::move(label);
+}
 
 void SystemDialog::SetProgress(float share) {
     progress_->gameObject().Parent()->SetActive(true);
@@ -106,7 +109,7 @@ void SystemDialog::Step() {
     }
 }
 
-void SystemDialog::Choose(Action action) {
+void SystemDialog::Choose(const Action& action) {
     gameObject().Destroy();
     Application::Current().ReleasePause();
     action();

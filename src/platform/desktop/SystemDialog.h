@@ -46,7 +46,7 @@ private:
     void Build(const Content& content);
     void AddButtons(GameObject& panel, const std::vector<Choice>& choices);
     void Step();
-    void Choose(Action action);
+    void Choose(const Action& action);
 
     std::vector<Button> buttons_;
     Ref<Text> message_;

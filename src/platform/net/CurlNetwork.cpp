@@ -1,6 +1,7 @@
 #include "platform/net/CurlNetwork.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
@@ -15,7 +16,8 @@ long Milliseconds(double seconds) { return long(seconds * 1000); }
 // One request on its way. curl keeps pointers into it, so it never moves.
 class Transfer {
 public:
-    Transfer(CURLM* multi, std::uint64_t id, HttpRequest request) : multi_(multi), id_(id), request_(std::move(request)) {
+    Transfer(CURLM* multi, std::uint64_t id, HttpRequest request)
+        : multi_(multi), id_(id), request_(std::move(request)) {
         Set(CURLOPT_URL, request_.url.c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // a name lookup that hangs is abandoned, not waited for
@@ -64,7 +66,7 @@ private:
         }
         headers_ = curl_slist_append(headers_, "Expect:");  // no 100-continue handshake
         for (const auto& [name, value] : request_.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_);
     }

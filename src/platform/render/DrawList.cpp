@@ -57,6 +57,7 @@ struct Polygon {
     }
 };
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex
 std::uint8_t ToByte(float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); }
 
 DrawList::Point Premultiplied(const Vertex& vertex, Blend blend) {

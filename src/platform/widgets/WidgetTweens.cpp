@@ -1,7 +1,7 @@
 #include "platform/widgets/WidgetTweens.h"
 
 #include "platform/widgets/CanvasGroup.h"
-#include "platform/widgets/Image.h"
+#include "platform/widgets/Graphic.h"
 
 namespace hm::WidgetTweens {
 namespace {
@@ -15,40 +15,24 @@ Tween Drive(W& widget, Get get, Set set, T to, float seconds) {
 
 template <class W, class T, class Field>
 Tween DriveField(W& widget, Field field, T to, float seconds) {
-    return Drive(widget, field, [field](W& target, T value) { field(target) = value; }, to, seconds);
+    return Drive(
+        widget, field, [field](W& target, T value) { field(target) = value; }, to, seconds);
 }
 
 }  // namespace
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) {
-    return DriveField(graphic, [](Graphic& target) -> float& { return target.color.a; }, alpha, seconds);
+    return DriveField(
+        graphic, [](Graphic& target) -> float& { return target.color.a; }, alpha, seconds);
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
     return DriveField(group, std::mem_fn(&CanvasGroup::alpha), alpha, seconds);
 }
 
-Tween Tint(Graphic& graphic, Color color, float seconds) {
-    return DriveField(graphic, std::mem_fn(&Graphic::color), color, seconds);
-}
-
-Tween Fill(Image& image, float fillAmount, float seconds) {
-    return DriveField(image, std::mem_fn(&Image::fillAmount), fillAmount, seconds);
-}
-
-Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds) {
-    return Drive(rect, std::mem_fn(&RectTransform::AnchoredPosition), std::mem_fn(&RectTransform::SetAnchoredPosition),
-                 position, seconds);
-}
-
 Tween AnchoredMoveX(RectTransform& rect, float x, float seconds) {
     const auto get = [](RectTransform& target) { return target.AnchoredPosition().x; };
     return Drive(rect, get, std::mem_fn(&RectTransform::SetAnchoredX), x, seconds);
-}
-
-Tween AnchoredMoveY(RectTransform& rect, float y, float seconds) {
-    const auto get = [](RectTransform& target) { return target.AnchoredPosition().y; };
-    return Drive(rect, get, std::mem_fn(&RectTransform::SetAnchoredY), y, seconds);
 }
 
 Tween SizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds) {

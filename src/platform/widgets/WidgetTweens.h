@@ -6,7 +6,6 @@ namespace hm {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 
 /// Tweens of widgets. Their target is the widget's object, so `Tweens::Kill(object)` stops them.
@@ -14,11 +13,7 @@ namespace WidgetTweens {
 
 Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
-Tween Fill(Image& image, float fillAmount, float seconds);
-Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds);
 Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
-Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
 Tween SizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds);
 
 }  // namespace WidgetTweens

@@ -119,7 +119,8 @@ void Dropdown::BuildList(GameObject& list) {
     }
 
     for (int i = 0; i < int(options_.size()); ++i) BuildItem(content.AddChild("Item " + std::to_string(i)), i);
-    scroll.content->SetAnchoredY(float(value_ - listStyle.maxVisibleItems / 2) * listStyle.itemHeight);
+    const int topItem = value_ - listStyle.maxVisibleItems / 2;
+    scroll.content->SetAnchoredY(float(topItem) * listStyle.itemHeight);
     scroll.SetVerticalPosition(scroll.VerticalPosition());
 }
 

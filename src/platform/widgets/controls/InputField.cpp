@@ -14,12 +14,14 @@ namespace {
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
 std::size_t NextCharacter(std::string_view text, std::size_t index) {
-    while (index < text.size() && ++index < text.size() && !StartsCharacter(text[index])) {}
+    while (index < text.size() && ++index < text.size() && !StartsCharacter(text[index])) {
+    }
     return index;
 }
 
 std::size_t PreviousCharacter(std::string_view text, std::size_t index) {
-    while (index > 0 && !StartsCharacter(text[--index])) {}
+    while (index > 0 && !StartsCharacter(text[--index])) {
+    }
     return index;
 }
 
@@ -67,6 +69,7 @@ private:
     Ref<InputField> field_;
 };
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener may change the string that the caller passed
 void InputField::SetText(std::string text) {
     if (text == text_) return;
     SetTextWithoutNotify(text);
@@ -148,7 +151,8 @@ bool InputField::Accepts(std::string_view candidate) const {
     if (contentType == ContentType::IntegerNumber || characterValidation == CharacterValidation::Integer) {
         return LooksLikeNumber(candidate, 0);
     }
-    const bool decimal = contentType == ContentType::DecimalNumber || characterValidation == CharacterValidation::Decimal;
+    const bool decimal =
+        contentType == ContentType::DecimalNumber || characterValidation == CharacterValidation::Decimal;
     return !decimal || LooksLikeNumber(candidate, 1);
 }
 
@@ -194,7 +198,8 @@ void InputField::ShowText() {
 }
 
 std::size_t InputField::IndexAt(Vec2 screenPoint) const {
-    const std::size_t shown = textComponent->Layout().IndexAt(ScreenToLocal(textComponent->rectTransform(), screenPoint));
+    const std::size_t shown =
+        textComponent->Layout().IndexAt(ScreenToLocal(textComponent->rectTransform(), screenPoint));
     std::size_t index = 0;
     while (index < text_.size() && ShownIndex(text_, index, inputType) < shown) index = NextCharacter(text_, index);
     return index;

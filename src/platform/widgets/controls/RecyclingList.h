@@ -24,7 +24,6 @@ public:
     float rowHeight = 100;
     float paddingTop = 0, paddingBottom = 0;
 
-    int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
     /// Asks every row that can be seen to show its index again.
     void Refresh();

@@ -70,8 +70,6 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint) {
     return hits_.empty() ? nullptr : hits_.front().get();
 }
 
-bool EventSystem::IsPointerOverWidget() { return Raycast(Input::PointerPosition()) != nullptr; }
-
 void EventSystem::Select(Selectable* control) {
     if (selected_ == control) return;
     if (const Ref<Selectable> previous = std::exchange(selected_, control)) {

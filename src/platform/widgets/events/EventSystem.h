@@ -25,7 +25,6 @@ public:
     void RaycastAll(Vec2 screenPoint, std::vector<Ref<GameObject>>& results);
     /// The topmost of them, or null.
     GameObject* Raycast(Vec2 screenPoint);
-    bool IsPointerOverWidget();
 
     /// The control that was pressed last; null after a press anywhere else.
     Selectable* Selected() const { return selected_.get(); }
