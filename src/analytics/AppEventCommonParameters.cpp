@@ -137,7 +137,7 @@ std::optional<EventValue> ValueOf(ParamType type) {
         case SESSION_COUNT_FAIL: return Box().sessionGameFailCount;
         case SESSION_SPENT_COIN: return Box().TotalSpentCoin;
         case SESSION_SPENT_INGAME_ITEMS: return Box().TotalSpendInGameItemsCount;
-        case ORIENTATION: return Screen::Width() > Screen::Height() ? "Landscape" : "Portrait";
+        case ORIENTATION: return Screen::Resolution().x > Screen::Resolution().y ? "Landscape" : "Portrait";
         case NEEDED_COINS_FOR_WHAT: return GetCoinCategroyString(Box().coinCategory);
         case WHERE: return GetWhereSceneType(SceneControlManager::Instance().CurrentSceneType);
         case OS_VERSION: return SystemServices::Current().Info().operatingSystem;

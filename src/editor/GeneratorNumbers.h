@@ -10,7 +10,7 @@ namespace hm {
 /// The generator cells of one kind, numbered from 1 in the order in which they were added.
 class GeneratorNumbers {
 public:
-    int highlighted = 0;  ///< The number whose label is red; 0 is none.
+    int selectedDropListGeneratorNo = 0;  ///< The number whose label is red; 0 is none.
 
     int Add(BoardPosition cell) {
         cells_.push_back(cell);
@@ -19,7 +19,8 @@ public:
 
     /// The later ones move up, and the highlight stays on its cell.
     void Remove(int number) {
-        if (number <= highlighted) highlighted = number == highlighted ? 0 : highlighted - 1;
+        if (number == selectedDropListGeneratorNo) selectedDropListGeneratorNo = 0;
+        if (number < selectedDropListGeneratorNo) --selectedDropListGeneratorNo;
         cells_.erase(cells_.begin() + number - 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "editor/EditedBoard.h"
 #include "editor/LevelChecks.h"
 #include "editor/LevelStore.h"
 #include "editor/menus/MapToolMainMenuCollect.h"
@@ -55,7 +56,7 @@ void MapToolManager::RedrawCells() {
 
 void MapToolManager::CheckCollectCount(bool successPopup) {
     for (int index = 0; const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
-        const auto [kind, count] = CountOnBoard(MapData::main->listBoardData, goal.GetCollectBlockType());
+        const auto [kind, count] = CountOnBoard(EditedBoard(), goal.GetCollectBlockType());
         if (count > 0 && count != goal.count) {
             const std::string message = fmt::format("{0}/{1} mismatch - {2} in board.", kind, index, count);
             return Tell(PopupType::PopupCommonAlarm, "FixME", message);

@@ -1,8 +1,8 @@
+#include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
+#include "platform/data/Strings.h"
 #include "platform/widgets/events/PointerEvent.h"
 
-#include "editor/EditedBoard.h"
-#include "platform/data/Strings.h"
 namespace hm {
 namespace {
 
@@ -34,10 +34,10 @@ void MapToolManager::OnSelectSlot(const PointerEvent& event) {
 
     if (event.button == MouseButton::Right) {
         SlotAt(*cell).Reset();
+        if (*cell == selectedRailPosition) SetRailPending(false);
     } else if (!SelectedSpriteKey.empty()) {
         Paint(SlotAt(*cell));
     }
-    if (event.button == MouseButton::Right && *cell == selectedRailPosition) SetRailPending(false);
     RedrawCells();
 }
 
@@ -116,16 +116,12 @@ void MapToolManager::PaintObstacleKey(MapToolSlot& slot, std::string_view key) {
 
 void MapToolManager::PaintRail(MapToolSlot& slot) {
     const BoardPosition cell = slot.boardPosition;
-    if (!isReadyNextRail && !EditedBoard().rail[cell]) {
-        selectedRailPosition = cell;
-        return SetRailPending(true);
-    }
     if (isReadyNextRail && cell != selectedRailPosition) {
         SlotAt(selectedRailPosition).SetNextRail(cell.x, cell.y);
-    } else {
-        EditedBoard().RemoveRail(cell.x, cell.y);
+        return SetRailPending(false);
     }
-    SetRailPending(false);
+    selectedRailPosition = cell;
+    SetRailPending(slot.SetRailInfo());
 }
 
 }  // namespace hm

@@ -1,10 +1,11 @@
+#include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
 #include "editor/menus/GeneratorMenus.h"
 
 namespace hm {
 namespace {
 
-Grid<int>& InOrder() { return MapData::main->listBoardData.inOrder; }
+Grid<int>& InOrder() { return EditedBoard().inOrder; }
 
 int Enlist(GeneratorNumbers& numbers, GeneratorMenu& menu, BoardPosition cell) {
     const int number = numbers.Add(cell);
@@ -44,13 +45,13 @@ void MapToolManager::RenumberGenerators() {
     generatorSpecialMenu->Reset();
     for (const BoardPosition cell : kAllBoardPositions) {
         const MapToolSlot& slot = SlotAt(cell);
-        if (slot.IsGenerator()) AddGeneratorList(slot);
-        if (slot.IsGeneratorSpecial()) AddGeneratorSpecialList(slot);
+        if (slot.isGenerator()) AddGeneratorList(slot);
+        if (slot.isGeneratorSpecial()) AddGeneratorSpecialList(slot);
     }
 }
 
 void MapToolManager::Highlight(GeneratorNumbers& numbers, int generatorNo) {
-    for (const int number : {std::exchange(numbers.highlighted, generatorNo), generatorNo}) {
+    for (const int number : {std::exchange(numbers.selectedDropListGeneratorNo, generatorNo), generatorNo}) {
         if (MapToolSlot* slot = SlotAt(numbers.CellOf(number))) slot->Redraw();
     }
 }

@@ -1,11 +1,10 @@
+#include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
 #include "editor/sections/SectionButtons.h"
 #include "editor/sections/SectionMenus.h"
 
-#include "editor/EditedBoard.h"
 namespace hm {
 namespace {
-
 
 // The buttons stand row by row from (first, first), `columns` to a row.
 template <class B>
@@ -96,7 +95,8 @@ void MapToolManager::OnSelectMovingSlot(MapToolMovingButton& btn) {
     if (btn.IsSelected()) {
         EditedBoard().RemoveMovingSlot(btn.posX, btn.posY);
     } else {
-        EditedBoard().AddMovingSlot(btn.posX, btn.posY, menu.direction, menu.sizeWidth, menu.sizeHeight, menu.movingCount);
+        EditedBoard().AddMovingSlot(btn.posX, btn.posY, menu.direction, menu.sizeWidth, menu.sizeHeight,
+                                    menu.movingCount);
     }
     RedrawSections();
 }
@@ -105,7 +105,8 @@ void MapToolManager::OnSelectRotationSlot(MapToolRotationButton& btn) {
     if (btn.IsSelected()) {
         EditedBoard().RemoveRotationSlot(btn.posX, btn.posY);
     } else {
-        EditedBoard().AddRotationSlot(btn.IsOnGrid(), btn.posX, btn.posY, slotRotationMenu->size, slotRotationMenu->isClockwise);
+        EditedBoard().AddRotationSlot(btn.IsOnGrid(), btn.posX, btn.posY, slotRotationMenu->size,
+                                      slotRotationMenu->isClockwise);
     }
     RedrawSections();
 }

@@ -77,6 +77,12 @@ void MapToolSlot::SetEraseChip() {
     EditedBoard().powerUps[boardPosition] = Powerup::None;
 }
 
+void MapToolSlot::SetBlock(ChipType chipType, int chipID, IBlockType iBlockType) {
+    RemoveObs();
+    SetEraseChip();
+    iBlockType == IBlockType::None ? SetChip(chipType, chipID) : SetObs(iBlockType);
+}
+
 int MapToolSlot::GetChipIdByColorName(std::string_view name) {
     const auto found = std::ranges::find(chipColors, name);
     return found == chipColors.end() ? 0 : int(found - chipColors.begin()) + 1;
@@ -183,6 +189,18 @@ void MapToolSlot::RemoveTunnel() { EditedBoard().tunnel[boardPosition] = 0; }
 bool MapToolSlot::SetRailImage(std::string_view key) {
     return ToggleLayer(EditedBoard().railImage[boardPosition], key);
 }
+
+bool MapToolSlot::SetRailInfo() {
+    if (!isRail()) return !IsNull();
+    EditedBoard().RemoveRail(boardPosition.x, boardPosition.y);
+    return false;
+}
+
+bool MapToolSlot::isRail() const {
+    return EditedBoard().rail[boardPosition] ||
+           (manager_->isReadyNextRail && manager_->selectedRailPosition == boardPosition);
+}
+
 void MapToolSlot::SetNextRail(int x, int y) {
     EditedBoard().SetRailNextPosition(boardPosition.x, boardPosition.y, x, y);
 }
@@ -218,20 +236,20 @@ void MapToolSlot::SetGeneratorSpecial() {
 }
 
 bool MapToolSlot::RemoveGenerator() {
-    const bool wasThere = IsGenerator() || IsGeneratorSpecial();
-    if (IsGenerator()) manager_->RemoveGeneratorList(GeneratorIndex());
-    if (IsGeneratorSpecial()) manager_->RemoveGeneratorSpecialList(GeneratorSpecialIndex());
+    const bool wasThere = isGenerator() || isGeneratorSpecial();
+    if (isGenerator()) manager_->RemoveGeneratorList(GeneratorIndex());
+    if (isGeneratorSpecial()) manager_->RemoveGeneratorSpecialList(GeneratorSpecialIndex());
     EditedBoard().RemoveGeneratorDropList(boardPosition);
     EditedBoard().RemoveGeneratorSpecialDropList(boardPosition);
     return wasThere;
 }
 
 // Of a cell with both lists, the record keeps the weighted one.
-bool MapToolSlot::IsGenerator() const {
-    return EditedBoard().dicGeneratorDropBlock.contains(boardPosition) && !IsGeneratorSpecial();
+bool MapToolSlot::isGenerator() const {
+    return EditedBoard().dicGeneratorDropBlock.contains(boardPosition) && !isGeneratorSpecial();
 }
 
-bool MapToolSlot::IsGeneratorSpecial() const {
+bool MapToolSlot::isGeneratorSpecial() const {
     return EditedBoard().dicGeneratorSpecialDropBlock.contains(boardPosition);
 }
 int MapToolSlot::GeneratorIndex() const { return manager_->listGeneratorSlot.NumberOf(boardPosition); }

@@ -50,6 +50,8 @@ public:
     void SetChip(ChipType newChipType, int newChipID);
     /// Leaves the obstacle.
     void SetEraseChip();
+    /// Replaces whatever stands there: by the obstacle, or without one by the chip.
+    void SetBlock(ChipType chipType, int chipID, IBlockType iBlockType);
     /// From 1; 0 for an unknown name.
     static int GetChipIdByColorName(std::string_view name);
 
@@ -95,6 +97,10 @@ public:
     bool SetTunnel(std::string_view key);
     void RemoveTunnel();
     bool SetRailImage(std::string_view key);
+    /// Takes the cell's rail away; without one, says that it is to get one. The level has it once it has a successor.
+    bool SetRailInfo();
+    /// Also while it only waits for its successor.
+    bool isRail() const;
     void SetNextRail(int x, int y);
     void SetBringDown(bool isStart);
     void SetRoadGate(bool isGateEnter);
@@ -103,8 +109,8 @@ public:
     /// Each removes a generator of either kind, or adds its own kind where there is none.
     void SetGenerator();
     void SetGeneratorSpecial();
-    bool IsGenerator() const;
-    bool IsGeneratorSpecial() const;
+    bool isGenerator() const;
+    bool isGeneratorSpecial() const;
     /// From 1; 0 without a generator of that kind.
     int GeneratorIndex() const;
     int GeneratorSpecialIndex() const;
@@ -122,7 +128,7 @@ private:
     void ResetSibling();
     void RedrawLabels();
     void RedrawRescueGingerMan();
-    std::string RailInfoKey() const;
+    void RedrawRailLabel();
 
     Ref<MapToolManager> manager_;
     bool showsDirection_ = true;
@@ -133,7 +139,8 @@ private:
 };
 
 /// The shape of each ribbon number, from 1: straight pieces, corners by the sides that they join, and chain ends.
-inline constexpr std::array<std::string_view, 10> kRibbonShapes{"H", "V", "BL", "TL", "TR", "BR", "SL", "ST", "SR", "SB"};
+inline constexpr std::array<std::string_view, 10> kRibbonShapes{"H",  "V",  "BL", "TL", "TR",
+                                                                "BR", "SL", "ST", "SR", "SB"};
 
 /// "RB" with the width and the height.
 std::string RescueFigureKey(RescueGingerManSize size);

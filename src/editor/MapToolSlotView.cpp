@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "editor/EditedBoard.h"
 #include "editor/MapToolManager.h"
 #include "editor/MapToolSlot.h"
 #include "platform/scene/Templates.h"
@@ -9,7 +10,7 @@
 namespace hm {
 namespace {
 
-constexpr Vec2 kFull(MapToolSlot::kSize), kStandard(90), kArrow(60), kMark(37), kWall(26, 108);
+constexpr Vec2 kFull(MapToolSlot::kSize), kStandard(90), kArrow(60), kMark(37);
 constexpr Vec2 kGeneratorLabel(21, -9), kNumberChocolateLabel(-32, -32), kRailLabel(0, -34);
 constexpr Color kGeneratorOrange = Color::Hex(0xfcba5a);
 constexpr float kArrowOpacity = 0.5f;
@@ -18,7 +19,9 @@ using Board = const MapBoardData&;
 using Cell = BoardPosition;
 
 std::string Flag(bool isSet, std::string_view key) { return std::string(isSet ? key : ""); }
-std::string Numbered(std::string_view prefix, int number) { return number > 0 ? fmt::format("{}{}", prefix, number) : ""; }
+std::string Numbered(std::string_view prefix, int number) {
+    return number > 0 ? fmt::format("{}{}", prefix, number) : "";
+}
 
 std::string ChipKey(Board board, Cell cell) {
     const IBlockType block = board.blocks[cell];
@@ -78,15 +81,15 @@ struct MapToolSlot::Layer {
 std::span<const MapToolSlot::Layer> MapToolSlot::Layers() {
     using S = MapToolSlot;
     static constexpr Layer kLayers[] = {
-        {&S::objRailImage, [](Board b, Cell c) { return Numbered("RI", b.railImage[c]); }, kFull},
+        {&S::objRailImage, [](Board b, Cell c) { return Numbered("RI", b.railImage[c]); }},
         {&S::objRailInfo, nullptr},
         {&S::objJellyTile, [](Board b, Cell c) { return Flag(b.jellyTile[c], "J"); }},
         {&S::objMilkTile, [](Board b, Cell c) { return Flag(b.milkTile[c], "MK"); }},
         {&S::objBackTile, [](Board b, Cell c) { return Numbered("B", b.rockCandyTile[c]); }, kFull},
         {&S::objChip, ChipKey},
         {&S::objObstacle, [](Board b, Cell c) { return MapData::GetBlockJsonFormat(b.blocks[c]); }},
-        {&S::objTunnel, [](Board b, Cell c) { return Numbered("TN", b.tunnel[c]); }, kFull},
-        {&S::objRibbon, RibbonKey, kFull},
+        {&S::objTunnel, [](Board b, Cell c) { return Numbered("TN", b.tunnel[c]); }},
+        {&S::objRibbon, RibbonKey},
         {&S::objKnot, [](Board b, Cell c) { return Numbered("KNOT.", b.knot[c]); }},
         {&S::objYarn, [](Board b, Cell c) { return Flag(b.yarn[c], "YARN"); }},
         {&S::objClothButton, [](Board b, Cell c) { return Numbered("CBTN.", b.clothButton[c]); }},
@@ -97,38 +100,32 @@ std::span<const MapToolSlot::Layer> MapToolSlot::Layers() {
         {&S::objBringDownStartOrEnd, BringDownKey, kMark, {32, 32}},
         {&S::objTutorial, TutorialKey, kMark, {32, -32}},
         {&S::objSafeObs, [](Board b, Cell c) { return Flag(b.safeObsSlot[c], "Safe"); }, kMark, {-32, -32}},
-        {&S::objWallH, [](Board b, Cell c) { return Flag(b.wallsH[c], "WH"); }, kWall, {0, 50}},
-        {&S::objWallV, [](Board b, Cell c) { return Flag(b.wallsV[c], "WV"); }, kWall, {50, 0}},
+        {&S::objWallH, [](Board b, Cell c) { return Flag(b.wallsH[c], "WH"); }, kStandard, {0, 50}},
+        {&S::objWallV, [](Board b, Cell c) { return Flag(b.wallsV[c], "WV"); }, kStandard, {50, 0}},
     };
     return kLayers;
 }
 
 void MapToolSlot::Redraw() {
-    Board board = MapData::main->listBoardData;
+    Board board = EditedBoard();
     objParent->Get<Image>()->color.a = IsNull() ? 0 : 1;
     for (const Layer& layer : Layers()) {
         if (layer.key) Show(layer, IsNull() ? "" : layer.key(board, boardPosition));
     }
-    Show({&MapToolSlot::objRailInfo, nullptr}, RailInfoKey());
+    Show({&MapToolSlot::objRailInfo, nullptr}, Flag(isRail() && !objRailImage, "Rail"));
     if (objDropDirection) {
         objDropDirection->SetActive(showsDirection_);
         const Color color = board.dropLock[boardPosition] ? kEditorRed : Color::White();
         objDropDirection->Get<Image>()->color = color.WithAlpha(kArrowOpacity);
     }
     RedrawLabels();
+    RedrawRailLabel();
     RedrawRescueGingerMan();
 }
 
 void MapToolSlot::SetActiveDirectionLayer(bool isActive) {
     showsDirection_ = isActive;
     Redraw();
-}
-
-// A cell that waits for its successor is marked before the level has its rail. A rail picture replaces the mark.
-std::string MapToolSlot::RailInfoKey() const {
-    Board board = MapData::main->listBoardData;
-    const bool waits = manager_->isReadyNextRail && manager_->selectedRailPosition == boardPosition;
-    return Flag(waits || (board.rail[boardPosition] && board.railImage[boardPosition] == 0), "Rail");
 }
 
 // A picture is named after the key that it shows.
@@ -159,19 +156,23 @@ void MapToolSlot::ResetSibling() {
 }
 
 void MapToolSlot::RedrawLabels() {
-    Board board = MapData::main->listBoardData;
+    Board board = EditedBoard();
     if (objGenerator) {
-        const auto& numbers = IsGenerator() ? manager_->listGeneratorSlot : manager_->listGeneratorSpecialSlot;
+        const auto& numbers = isGenerator() ? manager_->listGeneratorSlot : manager_->listGeneratorSpecialSlot;
         Text& label = LabelOn(*objGenerator, manager_->TemplateGeneratorIndex, kGeneratorLabel);
         label.text = std::to_string(numbers.NumberOf(boardPosition));
-        label.color = numbers.NumberOf(boardPosition) == numbers.highlighted ? kEditorRed : kGeneratorOrange;
+        label.color =
+            numbers.NumberOf(boardPosition) == numbers.selectedDropListGeneratorNo ? kEditorRed : kGeneratorOrange;
     }
     if (objObstacle && MapData::IsNumberChocolate(board.blocks[boardPosition])) {
         Text& label = LabelOn(*objObstacle, manager_->TemplateGeneratorIndex, kNumberChocolateLabel);
         label.text = std::to_string(NumberChocolateIndex());
         ShowDigit(*objObstacle->Get<Image>(), NumberChocolateIndex());
     }
+}
 
+void MapToolSlot::RedrawRailLabel() {
+    Board board = EditedBoard();
     const auto link = board.dicRailNextPosition.find(boardPosition);
     if (link == board.dicRailNextPosition.end()) {
         if (objRailNextPosition) objRailNextPosition->Destroy();
@@ -186,7 +187,7 @@ void MapToolSlot::RedrawLabels() {
 }
 
 void MapToolSlot::RedrawRescueGingerMan() {
-    const RescueGingerManSize size = MapData::main->listBoardData.rescueGinerManSize[boardPosition];
+    const RescueGingerManSize size = EditedBoard().rescueGinerManSize[boardPosition];
     const std::string key = RescueFigureKey(size);
     if (objRescueGingerMan && objRescueGingerMan->name == key) return;
     if (objRescueGingerMan) objRescueGingerMan->Destroy();

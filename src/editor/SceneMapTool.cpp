@@ -4,6 +4,7 @@
 #include "frame/SceneControlManager.h"
 #include "frame/settings/GlobalSetting.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/DebugConsole.h"
 #include "ui/UIManager.h"
 
 namespace hm {
@@ -29,6 +30,7 @@ void SceneMapTool::OnDisable() {
 }
 
 void SceneMapTool::Start() {
+    DebugConsole::Run();
     GlobalSetting::LoadConfigData();
     MapToolManager::Instance().Reset();
     UIManager::Instance().HideLoading();

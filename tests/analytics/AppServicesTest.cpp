@@ -56,8 +56,10 @@ protected:
     }
 
     void Promote(int version, const std::string& game, int enable = 1) {
-        storage.settings = {{"FirebaseDatabaseURL", "https://db.test/"}, {"FirebaseStorageURL", "https://files.test/o/"}};
-        network.Answer("https://db.test/crosspromotion/.json", fmt::format(R"({{"enable":{},"version":{},"game":"{}"}})", enable, version, game));
+        storage.settings = {{"FirebaseDatabaseURL", "https://db.test/"},
+                            {"FirebaseStorageURL", "https://files.test/o/"}};
+        network.Answer("https://db.test/crosspromotion/.json",
+                       fmt::format(R"({{"enable":{},"version":{},"game":"{}"}})", enable, version, game));
         Launch();
     }
 
@@ -65,7 +67,9 @@ protected:
         network.Answer("https://files.test/o/CrossPromotion%2FBanner%2F" + game + ".jpg?alt=media", std::move(bytes));
     }
 
-    static float ShownWidth() { return LuCrossPromotion::Instance().IsCompleted ? LuCrossPromotion::Instance().GetTexture().Size().x : 0; }
+    static float ShownWidth() {
+        return LuCrossPromotion::Instance().IsCompleted ? LuCrossPromotion::Instance().GetTexture().Size().x : 0;
+    }
 
     TestApp app;
     HeadlessStorage& storage = app.device.storage;
@@ -84,7 +88,8 @@ TEST_F(AppServices, WithTheShippedSettingsNothingLeavesTheMachine) {
 
 TEST_F(AppServices, EachExceptionIsPostedOnceInAscii) {
     LoopbackServer server;
-    storage.settings = {{"postURL", server.Url("/1/classes/CrashReport")}, {"parseAppID", "app"}, {"parseAPIKey", "secret"}};
+    storage.settings = {
+        {"postURL", server.Url("/1/classes/CrashReport")}, {"parseAppID", "app"}, {"parseAPIKey", "secret"}};
     UseRealNetwork(app.device);
     Launch();
     Log::Error("only an error");
@@ -94,12 +99,15 @@ TEST_F(AppServices, EachExceptionIsPostedOnceInAscii) {
 
     EXPECT_THAT(network.RequestLines(), AllOf(SizeIs(2), Each("POST " + server.Url("/1/classes/CrashReport"))));
     EXPECT_THAT(network.requests[0].body, HasSubstr(R"(Exception std::runtime_error: trouble one\nat )"));
+    EXPECT_THAT(network.requests[0].body, HasSubstr(R"(\n  tests+0x)")) << "a stack trace";
     const std::string record = R"({"AppName":"Harrowmere","AppVersion":"1.2.3","CCID":"","Device":"Headless:headless",)"
                                R"("DeviceUniqueKey":"0123456789abcdef0123456789abcdef",)"
                                R"("ExceptionLog":"Exception trouble zw? ?\nat Board","OS":"Headless OS 1.0",)"
                                R"("UID":"","UserName":""})";
     EXPECT_THAT(server.Requests(), Contains(Field(&HttpRequest::body, record)));
-    EXPECT_THAT(server.Requests()[0].headers, IsSupersetOf(FieldList{{"X-Parse-Application-Id", "app"}, {"X-Parse-REST-API-Key", "secret"}, {"Content-Type", "application/json"}}));
+    EXPECT_THAT(server.Requests()[0].headers, IsSupersetOf(FieldList{{"X-Parse-Application-Id", "app"},
+                                                                     {"X-Parse-REST-API-Key", "secret"},
+                                                                     {"Content-Type", "application/json"}}));
     EXPECT_EQ(app.TakeLog("secret"), 0);
     EXPECT_EQ(app.TakeLog("trouble"), 2);
 }
@@ -109,7 +117,9 @@ TEST_F(AppServices, TheLobbyShowsAServedPromotionAndTheUpdateBanner) {
     server.Serve("/crosspromotion/.json", {R"({"enable":1,"version":1,"game":"Pebble ton","android_bundle":"a&b"})"});
     server.Serve("/o/CrossPromotion%2FBanner%2FPebble%20ton.jpg?alt=media", {PictureFile(60)});
     server.Serve("/app?id=com.ferncastle.harrowmere", {StorePage("1.3.0")});
-    storage.settings = {{"FirebaseDatabaseURL", server.Url()}, {"FirebaseStorageURL", server.Url("/o/")}, {"AndroidUrl", server.Url("/app?id=")}};
+    storage.settings = {{"FirebaseDatabaseURL", server.Url()},
+                        {"FirebaseStorageURL", server.Url("/o/")},
+                        {"AndroidUrl", server.Url("/app?id=")}};
     UseRealNetwork(app.device);
     Launch();
     ASSERT_TRUE(AwaitNetwork(app, [] { return BannerManager::Instance().OpenedBannerCount == 1; }));
@@ -124,7 +134,8 @@ TEST_F(AppServices, TheLobbyShowsAServedPromotionAndTheUpdateBanner) {
     const auto& lobby = dynamic_cast<SceneLobby&>(*SceneControlManager::Instance().CurrentScene);
     EXPECT_EQ(lobby.RTLevelBallScrollPanel->SizeDelta(), Vec2(0, -421));
     Click(app, "Promotion/Card");
-    EXPECT_THAT(app.device.system.openedUrls, ElementsAre(server.Url("/app?id=com.ferncastle.harrowmere"), server.Url("/app?id=a%26b")));
+    EXPECT_THAT(app.device.system.openedUrls,
+                ElementsAre(server.Url("/app?id=com.ferncastle.harrowmere"), server.Url("/app?id=a%26b")));
 }
 
 TEST_F(AppServices, TheCachedPictureIsReplacedOnlyByANewerOneThatDecodes) {
@@ -168,9 +179,13 @@ TEST_F(AppServices, OnlyANewerStoreVersionOpensTheBanner) {
     std::string hostile;
     while (hostile.size() < 8 << 20) hostile += "Current Version</div><span><div><span>";
     const std::pair<std::string, VersionState> pages[] = {
-        {StorePage("1. 2. 4"), VersionState::OldVersion}, {StorePage("1.10.0.7"), VersionState::OldVersion},
-        {StorePage("1.2.3"), VersionState::EqualMarketVersion}, {StorePage("1.1.9"), VersionState::None},
-        {StorePage("2.0"), VersionState::None}, {StorePage("1.2.x"), VersionState::None}, {hostile, VersionState::None},
+        {StorePage("1. 2. 4"), VersionState::OldVersion},
+        {StorePage("1.10.0.7"), VersionState::OldVersion},
+        {StorePage("1.2.3"), VersionState::EqualMarketVersion},
+        {StorePage("1.1.9"), VersionState::None},
+        {StorePage("2.0"), VersionState::None},
+        {StorePage("1.2.x"), VersionState::None},
+        {hostile, VersionState::None},
         {std::string(8 << 20, 'C') + StorePage("2.0.0"), VersionState::OldVersion}};
     storage.settings["AndroidUrl"] = "https://store.test/";
     for (const auto& [page, state] : pages) {
@@ -184,7 +199,9 @@ TEST_F(AppServices, OnlyANewerStoreVersionOpensTheBanner) {
 
 TEST_F(AppServices, TheBuildDescribesItself) {
     EXPECT_THAT(BuildNumber::GetJenkinsBuildVersion(), MatchesRegex("[^\r\n]+"));
-    storage.resources = {{"revision", "Last Changed Rev: 412\r\nLast Changed Date: 2026-03-01 18:05:09 +0900 (Sun)\r\n"}, {"gitlasthash", std::nullopt}};
+    storage.resources = {
+        {"revision", "Last Changed Rev: 412\r\nLast Changed Date: 2026-03-01 18:05:09 +0900 (Sun)\r\n"},
+        {"gitlasthash", std::nullopt}};
     EXPECT_EQ(BuildNumber::GetSVNRevision(), "412");
     EXPECT_EQ(BuildNumber::GetSVNRevisionDate(), "2026-03-01T18:05:09");
     EXPECT_EQ(BuildNumber::GetGitLashHash(), "");
@@ -196,7 +213,8 @@ TEST_F(AppServices, ThePlugInIsCalledOnAndroidOnly) {
     EXPECT_EQ(AndroidNativeUtils::GetMediaVolume(), 7);
     app.device.system.info.platform = RuntimePlatform::IPhone;
     EXPECT_EQ(AndroidNativeUtils::GetMediaVolume(), 0);
-    EXPECT_THAT(app.device.system.pluginCalls, ElementsAre(PluginCall{"com.tarnwick.androidutils.Util", "showToast", {"Hello"}}, _));
+    EXPECT_THAT(app.device.system.pluginCalls,
+                ElementsAre(PluginCall{"com.tarnwick.androidutils.Util", "showToast", {"Hello"}}, _));
 }
 
 // A listening socket on the loopback interface.
@@ -208,7 +226,8 @@ public:
         auto* general = reinterpret_cast<sockaddr*>(&address);
         const timeval patience{.tv_sec = 20};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_TRUE(bind(socket_, general, size) == 0 && listen(socket_, 1) == 0 && getsockname(socket_, general, &size) == 0);
+        EXPECT_TRUE(bind(socket_, general, size) == 0 && listen(socket_, 1) == 0 &&
+                    getsockname(socket_, general, &size) == 0);
         port = ntohs(address.sin_port);
     }
     ~Listener() { close(socket_); }
@@ -232,8 +251,11 @@ std::vector<std::string> ServeUpload(const Listener& control) {
     const Listener data;
     const int connection = control.Accept();
     const auto reply = [connection](const std::string& line) { dprintf(connection, "%s\r\n", line.c_str()); };
-    const std::map<std::string, std::string> replies{{"USER", "331 Password"}, {"PASS", "230 In"}, {"PWD", "257 \"/\""},
-        {"EPSV", fmt::format("229 (|||{}|)", data.port)}, {"STOR", "150 Go on"}};
+    const std::map<std::string, std::string> replies{{"USER", "331 Password"},
+                                                     {"PASS", "230 In"},
+                                                     {"PWD", "257 \"/\""},
+                                                     {"EPSV", fmt::format("229 (|||{}|)", data.port)},
+                                                     {"STOR", "150 Go on"}};
     std::vector<std::string> heard;
     reply("220 Ready");
     for (std::string line; !(line = ReadUpTo(connection, '\n')).empty() && !line.starts_with("QUIT");) {
@@ -259,9 +281,12 @@ TEST_F(AppServices, AFileIsUploadedOverFtpAndAFailureIsLoggedWithoutThePassword)
     UseRealNetwork(app.device);
     const Listener control;
     auto heard = std::async(std::launch::async, ServeUpload, std::cref(control));
-    FtpUploader::Upload(folder / "play log.txt", fmt::format("127.0.0.1:{}", control.port), "tester", "secret", "/logs");
-    ASSERT_TRUE(AwaitNetwork(app, [&] { return heard.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    EXPECT_THAT(heard.get(), IsSupersetOf<std::string>({"USER tester", "PASS secret", "CWD logs", "TYPE I", "STOR play log.txt", bytes}));
+    FtpUploader::Upload(folder / "play log.txt", fmt::format("127.0.0.1:{}", control.port), "tester", "secret",
+                        "/logs");
+    ASSERT_TRUE(
+        AwaitNetwork(app, [&] { return heard.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_THAT(heard.get(), IsSupersetOf<std::string>(
+                                 {"USER tester", "PASS secret", "CWD logs", "TYPE I", "STOR play log.txt", bytes}));
     EXPECT_EQ(app.TakeLog("failed"), 0);
 
     FtpUploader::Upload(folder / "play log.txt", "127.0.0.1:1", "tester", "secret", "");

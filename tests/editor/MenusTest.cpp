@@ -6,6 +6,7 @@
 #include "editor/menus/MapToolTopMenu.h"
 #include "editor/menus/WeightMenus.h"
 #include "frame/SceneControlManager.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -218,6 +219,17 @@ TEST(EditorTestPlay, ALevelThatNeverComesToRestCanBeLeft) {
     editor.Settle();
     editor.Press("Quit");
     EXPECT_TRUE(editor.app.RunUntil([] { return FindWidget("Play") != nullptr; }, 5));
+}
+
+TEST(EditorTestPlay, TheConsoleKeepsListening) {
+    Editor editor(Levels{Editor::Record(1)});
+    editor.Press("Play");
+    editor.app.Run(2);
+    Log::Warning("Mind the gap");
+    EXPECT_FALSE(FindWidget("DebugConsole/Log"));
+    editor.app.device.TapKey(CharacterKey('`'));
+    editor.app.Step(2);
+    EXPECT_THAT(Editor::TextOf("DebugConsole/Log"), HasSubstr("[Warning] Mind the gap"));
 }
 
 TEST(DeveloperScenes, EachStartsAndAnswersItsKeys) {

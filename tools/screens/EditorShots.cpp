@@ -37,6 +37,7 @@ constexpr Script kScripts[] = {
     {"collect", "Tabs/Collect Goal_3 GoalCodes/RB RB24 6x2 RB21 3x5 Count_3"},
     {"level-list", "Level"},
     {"options", "Options Copy"},
+    {"console", "Options Console"},
     {"save", "Save"},
     {"level-test", "", "LevelTestTool"},
     {"animator-test", "", "TestAnimator"},

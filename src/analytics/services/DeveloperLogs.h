@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "platform/scene/Component.h"
 
 namespace hm {
@@ -28,6 +30,10 @@ inline constexpr bool isDebugBuild = true;
 #endif
 
 void Log(std::string_view message, const GameObject* context = nullptr);
+template <class... Args>
+void LogFormat(fmt::format_string<Args...> format, Args&&... args) {
+    Log(fmt::format(format, std::forward<Args>(args)...));
+}
 void LogWarning(std::string_view message, const GameObject* context = nullptr);
 void LogError(std::string_view message, const GameObject* context = nullptr);
 /// There is no scene view to draw in or to pause, so these three write what they were given.

@@ -90,7 +90,7 @@ void BuildPastryBagParameters(GameObject& area, MapToolSelectObjectObstacle& tab
     for (std::size_t i = 0; i < tab.TextTitleParams.size(); ++i) {
         const float x = 220 * float(i);
         tab.TextTitleParams[i] = Label(area, "", {x, 0, 100});
-        NumberField(area, "Parameter", {x + 104, 0, 64}, 2);
+        tab.InputFieldParams[i] = NumberField(area, "Parameter", {x + 104, 0, 64}, 2);
     }
     tab.MapToolSubParamList = area;
 }

@@ -4,6 +4,7 @@
 #include "editor/menus/MapToolOptionMenu.h"
 #include "editor/menus/MapToolTopMenu.h"
 #include "editor/menus/WeightMenus.h"
+#include "platform/widgets/DebugConsole.h"
 #include "platform/widgets/LayoutGroup.h"
 
 namespace hm::EditorParts {
@@ -89,12 +90,12 @@ void BuildOptionPanel(GameObject& canvas, GameObject& desk, MapToolManager& mana
     using Options = MapToolOptionMenu;
     constexpr float kWidth = Options::kHiddenX - Options::kShownX, kInner = kWidth - 24;
     GameObject& slide = canvas.AddChild("OptionMenu");
-    RectTransform::Of(slide).Place(Anchor::Right, {-Options::kHiddenX, 200}, {0, 0});
+    RectTransform::Of(slide).Place(Anchor::Right, {-Options::kHiddenX, 175}, {0, 0});
     auto& options = slide.Add<Options>();
     options.ToggleShowButton = Latch(desk, "Options", {1184, 88, 84}, {&options, &Options::OnPressShowButton});
 
     GameObject& panel = slide.AddChild("ViewPanel");
-    RectTransform::Of(panel).Place(Anchor::Left, {Options::kHiddenX, 0}, {kWidth, 232});
+    RectTransform::Of(panel).Place(Anchor::Left, {Options::kHiddenX, 0}, {kWidth, 282});
     Plate(panel, kWell);
     Plate(Fill(panel, "Rim"), kControl, "EditorFrame");
     PushButton(panel, "Copy", "Copy level", {12, 12, kInner}, {&options, &Options::OnPressLevelCopy});
@@ -103,8 +104,9 @@ void BuildOptionPanel(GameObject& canvas, GameObject& desk, MapToolManager& mana
                {&manager, &MapToolManager::OnPressOptionAllBackTile});
     PushButton(panel, "NewEpisode", "New episode", {12, 150, kInner},
                {manager.topMenu.get(), &Menu::OnPressButtonNewEpisode});
-    Caption(panel, "Revision", 12, 200);
-    options.TextBuildNumber = Label(panel, "", {12, 200, kInner, 18}, {13, kFaintInk, Anchor::Right});
+    PushButton(panel, "Console", "Console", {12, 200, kInner}, [] { DebugConsole::Run().Toggle(); });
+    Caption(panel, "Revision", 12, 250);
+    options.TextBuildNumber = Label(panel, "", {12, 250, kInner, 18}, {13, kFaintInk, Anchor::Right});
     options.ViewPanel = panel;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/menus/MapToolMainMenuCollect.h"
 
+#include "editor/EditedBoard.h"
 #include "editor/LevelChecks.h"
 #include "editor/MapToolManager.h"
 #include "editor/menus/MapToolTopMenu.h"
@@ -57,10 +58,12 @@ void MapToolMainMenuCollect::OnPressSelectBlock(const Button& blockButton) {
     if (selectedBlockIndex < 0) return;
     const std::string& code = blockButton.gameObject().name;
     MapDataCollectBlock& goal = Goal(std::size_t(selectedBlockIndex));
+    if (code != "X" && Input::KeyHeld(Key::Shift)) {
+        ObjListSelectRescueBear->SetActive(false);
+        return OpenLevelSearch("collect", code);
+    }
     if (code == "X") {
         goal = {};
-    } else if (Input::KeyHeld(Key::Shift)) {
-        OpenLevelSearch("collect", code);
     } else {
         goal.blockType = code;
     }
@@ -84,7 +87,7 @@ void MapToolMainMenuCollect::OnPressControlCountButton(std::string_view buttonNa
 
 void MapToolMainMenuCollect::OnPressCollectAutoSet(int index) {
     MapDataCollectBlock& goal = Goal(std::size_t(index));
-    const int count = CountOnBoard(MapData::main->listBoardData, goal.GetCollectBlockType()).count;
+    const int count = CountOnBoard(EditedBoard(), goal.GetCollectBlockType()).count;
     if (count > 0) goal.count = count;
     Refresh();
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "editor/EditedBoard.h"
 #include "editor/EditorTools.h"
 #include "level/MapData.h"
 #include "platform/data/Strings.h"
@@ -51,7 +52,7 @@ void WeightMenu::OnPressControlProbButton(std::string_view buttonName) {
     Refresh();
 }
 
-std::span<int> MapToolMainMenuDrop::Weights() const { return MapData::main->listBoardData.dropBlockProb; }
+std::span<int> MapToolMainMenuDrop::Weights() const { return EditedBoard().dropBlockProb; }
 std::span<int> MapToolMainMenuMode::Weights() const { return MapData::main->dropBringDownProb; }
 
 void MapToolMainMenuMode::SetBringDownKeepShowObject(int keepShowObjectCount) {

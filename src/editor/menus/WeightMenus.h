@@ -19,11 +19,13 @@ class WeightMenu : public Component {
 public:
     std::vector<Ref<Image>> ImageBlocks;
     std::vector<Ref<InputField>> InputBlockProb;
-    std::vector<Ref<Image>> ImageGraphs;  ///< Each reaches to the sum of the weights up to its own; the first is on top.
+    std::vector<Ref<Image>>
+        ImageGraphs;  ///< Each reaches to the sum of the weights up to its own; the first is on top.
     Ref<CanvasGroup> groupGraph;
     Ref<Text> TextTotalProb;
 
     void Refresh();
+    void Reset() { Refresh(); }
     void CalculateGraph();
     void OnChangedInputText(int index);
     void OnPressControlProbButton(std::string_view buttonName);

@@ -9,10 +9,10 @@ namespace hm {
 void MapToolSelectObject::OnPointerClick(const PointerEvent& event) {
     if (!event.current) return;
     GameObject& entry = *event.current;
+    selectedItem = entry;
     if (Input::KeyHeld(Key::Shift)) return OpenLevelSearch("obs", entry.name);
     if (Input::KeyHeld(Key::Control)) return OpenLevelSearch("drop", entry.name);
 
-    selectedItem = entry;
     ObjSelectedObject->SetActive(true);
     ObjSelectedObject->transform().SetPosition(entry.transform().Position());
     SelectItem(entry);

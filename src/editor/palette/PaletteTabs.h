@@ -6,6 +6,7 @@
 
 namespace hm {
 
+class InputField;
 class Text;
 class Toggle;
 
@@ -57,6 +58,7 @@ class MapToolSelectObjectObstacle final : public MapToolSelectObject {
 public:
     Ref<GameObject> MapToolSubParamList, ListCement, ListNumberChocolate, ListSpriteDrink;
     std::array<Ref<Text>, 2> TextTitleParams;
+    std::array<Ref<InputField>, 2> InputFieldParams;  ///< No level takes their numbers.
 
     void SelectItem(GameObject& entry) override;
     void SetSubList(std::string_view obsKey);

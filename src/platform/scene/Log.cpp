@@ -1,8 +1,12 @@
 #include "platform/scene/Log.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -21,20 +25,58 @@ struct LogState {
 };
 PerLaunch<LogState> state;
 
-std::string NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+// By the time that an exception is caught its stack is gone, so each throw notes it here.
+struct ThrowSite {
+    const std::type_info* type = nullptr;
+    std::array<void*, 24> frames{};
+    int frameCount = 0;
+};
+thread_local ThrowSite latestThrow;
+
+std::string Demangled(const char* symbol) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                            &std::free);
-    return name ? name.get() : type.name();
+    return name ? name.get() : symbol;
+}
+
+// The file and the offset are what addr2line asks for. Only an exported function has a name.
+std::string DescribeCall(void* returnAddress) {
+    const char* call = static_cast<char*>(returnAddress) - 1;
+    Dl_info place{};
+    if (!dladdr(call, &place)) return "?";
+    return fmt::format("{}+{:#x}{}", std::filesystem::path(place.dli_fname).filename().string(),
+                       call - static_cast<char*>(place.dli_fbase),
+                       place.dli_sname ? " " + Demangled(place.dli_sname) : "");
+}
+
+// Empty when the latest throw is plainly not the one being handled.
+std::string StackOfCurrentException() {
+    if (latestThrow.type != abi::__cxa_current_exception_type()) return "";
+    std::string stack;
+    for (int i = 1; i < latestThrow.frameCount; ++i) stack += "\n  " + DescribeCall(latestThrow.frames[std::size_t(i)]);
+    return stack;
 }
 
 }  // namespace
 
+// Bears the name of the runtime's own function, so that every throw comes through here, the standard library's too.
+[[noreturn]] void NoteAndThrow(void* exception, std::type_info* type, void (*destroy)(void*)) asm("__cxa_throw");
+
+void NoteAndThrow(void* exception, std::type_info* type, void (*destroy)(void*)) {
+    static const auto runtimeThrow = reinterpret_cast<decltype(&NoteAndThrow)>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    latestThrow.type = type;
+    latestThrow.frameCount = backtrace(latestThrow.frames.data(), int(latestThrow.frames.size()));
+    runtimeThrow(exception, type, destroy);
+    std::abort();
+}
+
 void LogCurrentException(const std::type_info& where) {
-    LogEntry entry{LogType::Exception, "Unknown exception", "at " + NameOf(where)};
+    LogEntry entry{LogType::Exception, "Unknown exception",
+                   "at " + Demangled(where.name()) + StackOfCurrentException()};
     try {
         throw;
     } catch (const std::exception& exception) {
-        entry.message = NameOf(typeid(exception)) + ": " + exception.what();
+        entry.message = Demangled(typeid(exception).name()) + ": " + exception.what();
     } catch (...) {  // keeps the general message
     }
     Log::Write(entry);
