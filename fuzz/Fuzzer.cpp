@@ -1,6 +1,5 @@
 // libFuzzer's entry. The environment variable FUZZ_TARGET names the target; scripts/fuzz sets it.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,19 +8,24 @@
 
 namespace {
 
-const hm::fuzz::Target& ChosenTarget() {
-    const char* name = std::getenv("FUZZ_TARGET");
-    const auto targets = hm::fuzz::Targets();
-    const auto found = std::ranges::find(targets, std::string_view(name ? name : ""), &hm::fuzz::Target::name);
-    if (found != targets.end()) return *found;
-    for (const auto& target : targets) std::printf("%s %s\n", target.name.data(), target.corpus.data());
-    std::exit(name ? EXIT_FAILURE : EXIT_SUCCESS);
-}
+const hm::fuzz::Target* chosen = nullptr;
 
 }  // namespace
 
+// Without a target's name it lists the targets and their corpora.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* name = std::getenv("FUZZ_TARGET");
+    for (const auto& target : hm::fuzz::Targets()) {
+        if (!name) std::printf("%s %s\n", target.name.data(), target.corpus.data());
+        if (name && target.name == name) chosen = &target;
+    }
+    if (!chosen) std::exit(name ? EXIT_FAILURE : EXIT_SUCCESS);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const hm::fuzz::Target& target = ChosenTarget();
-    target.run({reinterpret_cast<const char*>(data), size});
+    chosen->run({reinterpret_cast<const char*>(data), size});
+    // Registered after the first input, so that it runs before the statics that the input has brought to life go.
+    [[maybe_unused]] static const int registered = std::atexit(hm::fuzz::EndRun);
     return 0;
 }

@@ -31,14 +31,34 @@ constexpr int kTurns = 3;
 constexpr int kFramesPerTurn = 100;  // a level may cascade for ever, so the turns are not waited out
 constexpr const char* kServer = "https://server.test/";
 
-// An application without the shipped levels, which only slow each input down. A logged exception is a fault.
+// An application without the shipped tables, which only slow each input down. A logged exception is a fault.
 struct Launch {
     HeadlessDevice device;
     Application application{device};
     LevelDriver driver{device};
 
-    Launch() { device.storage.resources["tbl/map"] = std::nullopt; }
+    Launch() {
+        device.storage.resources["tbl/map"] = std::nullopt;
+        device.storage.resources["tbl/opt"] = std::nullopt;
+        for (const char* address :
+             {"FirebaseDatabaseURL", "FirebaseStorageURL", "AndroidUrl", "databaseURL", "GameServerURL"}) {
+            device.storage.settings[address] = kServer;
+        }
+    }
 };
+
+std::optional<Launch> sharedLaunch;
+
+// Launching costs far more than reading one input, so readers share a launch, with their traces wiped.
+Launch& SharedLaunch() {
+    if (!sharedLaunch) sharedLaunch.emplace();
+    HeadlessDevice& device = sharedLaunch->device;
+    device.log.clear();
+    device.storage.files.clear();
+    device.network.requests.clear();
+    device.network.answers.clear();
+    return *sharedLaunch;
+}
 
 // Refusing damaged input with an error is the right answer.
 template <class Read>
@@ -96,19 +116,21 @@ void PlayLevel(std::string_view input) {
 }
 
 void ReadCacheFiles(std::string_view input) {
-    Launch launch;
-    // As it is, and enciphered, or no input would get past the cipher.
-    for (const std::string& text : {std::string(input), DataEncryption::EncryptString(input)}) {
-        for (const char* file : {"ver.txt", "opt.txt", "map.txt"}) launch.device.storage.files[file] = text;
-        ServerDataTable::Instance().LoadTableFromLocalFile();
-        LocalDataManager::GetTableVersion();
-    }
+    Launch& launch = SharedLaunch();
+    launch.device.storage.files["map.txt"] = input;
+    LocalDataManager::GetFileContents("map.txt", true);
+
+    // Enciphered as well, or no input would get past the cipher.
+    const std::string enciphered = DataEncryption::EncryptString(input);
+    for (const char* file : {"ver.txt", "opt.txt", "map.txt"}) launch.device.storage.files[file] = enciphered;
+    ServerDataTable::Instance().LoadTableFromLocalFile();
+    LocalDataManager::GetTableVersion();
 }
 
 void AskEveryServer() {
     GameDataLoadManager::Instance().StartLoadData();
     LuCrossPromotion::Instance().LoadData();
-    GameObject::Create().Add<MarketVersionChecker>().Initialize();
+    GameDataLoadManager::Instance().gameObject().GetOrAdd<MarketVersionChecker>().Initialize();
     DatabaseHandler::GetUser("11", {});
     DatabaseHandler::GetUsers({});
     NetRequestUserCSReward::Request({});
@@ -118,19 +140,16 @@ void AskEveryServer() {
 }
 
 void ReadServerAnswers(std::string_view input) {
-    Launch launch;
-    for (const char* address :
-         {"FirebaseDatabaseURL", "FirebaseStorageURL", "AndroidUrl", "databaseURL", "GameServerURL"}) {
-        launch.device.storage.settings[address] = kServer;
-    }
+    Launch& launch = SharedLaunch();
     launch.device.network.otherAnswers = {.status = 200, .body = std::string(input)};
     AskEveryServer();
-    launch.driver.Step(3);
+    launch.driver.Step(2);
 
     // The tables are only fetched when their versions are newer.
     launch.device.network.Answer(std::string(kServer) + "table_version/.json", R"({"map":99999,"option":99999})");
     GameDataLoadManager::Instance().StartLoadData();
-    launch.driver.Step(3);
+    launch.driver.Step(2);
+    GameDataLoadManager::Instance().StopAllRoutines();  // they wait for a lobby
 }
 
 void ReadXml(std::string_view input) {
@@ -158,5 +177,7 @@ constexpr Target kTargets[] = {
 }  // namespace
 
 std::span<const Target> Targets() { return kTargets; }
+
+void EndRun() { sharedLaunch.reset(); }
 
 }  // namespace hm::fuzz

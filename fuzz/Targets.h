@@ -14,4 +14,7 @@ struct Target {
 
 std::span<const Target> Targets();
 
+/// Ends the application that a target keeps from one input to the next.
+void EndRun();
+
 }  // namespace hm::fuzz

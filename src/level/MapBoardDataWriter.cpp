@@ -13,9 +13,9 @@ public:
     std::string Write(GoalTarget goalTarget) const {
         if (!board_.slots[cell_]) return "0" + Marks({Tiles(), Walls()});
         const std::string bringDown = goalTarget == GoalTarget::BringDown ? BringDown() : "";
-        return Head() + Marks({Generator(), Direction(), BlockMark(), Figure(), Tiles(), bringDown, Rail(),
-                               Flag(board_.safeObsSlot, "SAFE"), Numbered(board_.tunnel, "TN"), Ribbon(), Yarn(),
-                               Walls()});
+        return Head() +
+               Marks({Generator(), Direction(), BlockMark(), Figure(), Tiles(), bringDown, Rail(),
+                      Flag(board_.safeObsSlot, "SAFE"), Numbered(board_.tunnel, "TN"), Ribbon(), Yarn(), Walls()});
     }
 
 private:
@@ -41,6 +41,7 @@ private:
             return ChipHead();
         }
         const std::string code = MapData::GetBlockJsonFormat(block);
+        if (code.empty()) return "E";  // an empty head would make the whole record unreadable
         return MapData::IsNumberChocolate(block) ? fmt::format("{}:{}", code, board_.inOrder[cell_]) : code;
     }
 
@@ -77,7 +78,8 @@ private:
     std::string Figure() const {
         const RescueGingerManSize size = board_.rescueGinerManSize[cell_];
         if (size == RescueGingerManSize::Null) return "";
-        return fmt::format("RB{}{}", Utils::GetRescueGingerManSizeWidth(size), Utils::GetRescueGingerManSizeHeight(size));
+        return fmt::format("RB{}{}", Utils::GetRescueGingerManSizeWidth(size),
+                           Utils::GetRescueGingerManSizeHeight(size));
     }
 
     std::string Tiles() const {
@@ -94,7 +96,8 @@ private:
         const auto link = board_.dicRailNextPosition.find(cell_);
         if (link == board_.dicRailNextPosition.end()) return "";
         const int picture = board_.railImage[cell_];
-        return fmt::format("RAIL{}{}{}", link->second.x, link->second.y, picture > 0 ? fmt::format("{:02}", picture) : "");
+        return fmt::format("RAIL{}{}{}", link->second.x, link->second.y,
+                           picture > 0 ? fmt::format("{:02}", picture) : "");
     }
 
     std::string Ribbon() const {

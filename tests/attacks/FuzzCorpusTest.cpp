@@ -19,7 +19,9 @@ std::string Mutated(std::string input, RandomStream& random) {
     return input;
 }
 
-struct FuzzCorpus : testing::TestWithParam<std::size_t> {};
+struct FuzzCorpus : testing::TestWithParam<std::size_t> {
+    ~FuzzCorpus() override { EndRun(); }
+};
 
 TEST_P(FuzzCorpus, AndMutationsOfItAreHarmless) {
     const Target& target = Targets()[GetParam()];

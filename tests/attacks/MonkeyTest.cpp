@@ -8,9 +8,9 @@
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
-#include "platform/render/Screen.h"
-#include "platform/render/SceneGatherer.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SceneGatherer.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Templates.h"
 #include "platform/storage/Preferences.h"
@@ -41,15 +41,19 @@ public:
             Act();
             Wait(OneIn(12) ? random_.Below(120) : random_.Below(8));
             ExpectNoDebts();
+            popupsSeen_.insert(PopupManager::Instance().CurrentPopupType);
             if (action % kActionsPerOuting == 0) GoHome();
             if (app_.application().HasQuit() || action % (3 * kActionsPerOuting) == 0) Launch();
         }
+        EXPECT_GE(popupsSeen_.size(), home_ == SceneType::Lobby ? 8u : 2u) << "the monkey got nowhere";
     }
 
 private:
     bool OneIn(int n) { return random_.Below(n) == 0; }
     Vec2 AnyPoint() { return Screen::Size() * Vec2(random_.Value(), random_.Value()); }
-    bool IsInLevel() const { return GameMain::main && GameMain::main->isPlaying && !PopupManager::Instance().IsOpenPopupNow(); }
+    bool IsInLevel() const {
+        return GameMain::main && GameMain::main->isPlaying && !PopupManager::Instance().IsOpenPopupNow();
+    }
 
     void Launch() {
         app_.Relaunch();
@@ -84,7 +88,8 @@ private:
     void Wait(int frames) {
         app_.Step(frames + 1);
         for (const LogEntry& entry : std::exchange(device_.log, {})) {
-            EXPECT_FALSE(entry.type == LogType::Exception || entry.message.starts_with("Missing ")) << Log::Format(entry);
+            EXPECT_FALSE(entry.type == LogType::Exception || entry.message.starts_with("Missing "))
+                << Log::Format(entry);
         }
     }
 
@@ -187,9 +192,10 @@ private:
             StepTowardsHome();
             Wait(30);
         }
-        ADD_FAILURE() << "No way home from scene " << int(SceneControlManager::Instance().CurrentSceneType) << ", popup "
-                      << int(PopupManager::Instance().CurrentPopupType) << ", level " << MapData::main->gid << ", veil "
-                      << UIManager::Instance().IsModalLoading << ", input " << EventSystem::Current().Enabled();
+        ADD_FAILURE() << "No way home from scene " << int(SceneControlManager::Instance().CurrentSceneType)
+                      << ", popup " << int(PopupManager::Instance().CurrentPopupType) << ", level "
+                      << MapData::main->gid << ", veil " << UIManager::Instance().IsModalLoading << ", input "
+                      << EventSystem::Current().Enabled();
     }
 
     SceneType home_;
@@ -197,6 +203,7 @@ private:
     TestApp app_;
     HeadlessDevice& device_ = app_.device;
     std::size_t adsEnded_ = 0;
+    std::set<PopupType> popupsSeen_;
 };
 
 struct MonkeyAttack : testing::TestWithParam<int> {};
