@@ -70,8 +70,8 @@ void MapToolManager::EndTestGamePlay() {
     if (levelBeforeTestPlay_) *MapData::main = *std::exchange(levelBeforeTestPlay_, std::nullopt);
 }
 
-void MapToolManager::WaitLoadData(Action onFailure) {
-    FetchLevelList({this, &MapToolManager::ShowLevelList}, std::move(onFailure));
+void MapToolManager::WaitLoadData(const Action& onFailure) {
+    FetchLevelList({this, &MapToolManager::ShowLevelList}, onFailure);
 }
 
 void MapToolManager::FetchLevelList(const Action& onSuccess, const Action& onFailure) {

@@ -55,7 +55,7 @@ public:
     void EndTestGamePlay();
 
     /// Fetches the level list behind the veil, and goes to the remembered episode and level.
-    void WaitLoadData(Action onFailure = {});
+    void WaitLoadData(const Action& onFailure = {});
     /// Fetches the level list only, and leaves the veil up unless that fails.
     void FetchLevelList(const Action& onSuccess, const Action& onFailure);
     /// Lowers the veil and says what failed.
