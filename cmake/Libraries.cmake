@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer pangocairo libcurl sqlite3 libcrypto zlib re2 expat)
+                  sdl2 SDL2_image SDL2_mixer pangocairo libcurl sqlite3 libcrypto zlib libzstd re2 expat)
 
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${CMAKE_SOURCE_DIR}/src)

@@ -3,6 +3,7 @@
 #include "economy/profile/PlayerDataManager.h"
 #include "level/MapData.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/SpritePages.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/events/EventSystem.h"
 #include "play/GameMain.h"
@@ -39,6 +40,7 @@ Routine SceneControlManager::SwitchScene(SceneType newSceneType, SceneChangeEffe
         if (OldScene) OldScene->OnSceneHideStart();
     }
     PutAway(OldScene, OldSceneType);
+    SpritePages::Shared().Clear();
 
     co_await Arrive(newSceneType);
     if (CurrentScene) {

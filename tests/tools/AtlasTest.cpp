@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "atlas/Rasteriser.h"
+#include "platform/render/ShippedPicture.h"
 
 namespace hm::atlas {
 namespace {
@@ -30,9 +31,12 @@ protected:
     // As "rrggbbaa", counted from the sprite's top left texel.
     std::string TexelOf(const std::string& name, int x = 0, int y = 0) const {
         const nlohmann::json& sprite = index.at("sprites").at(name);
-        const Bitmap page =
-            Bitmap::Read(root / index["pages"][sprite["page"].get<size_t>()]["file"].get<std::string>());
-        const Texel texel = page.At(sprite["rect"][0].get<int>() + x, sprite["rect"][1].get<int>() + y);
+        const nlohmann::json& picture = index["pictures"][sprite["picture"].get<size_t>()];
+        const glm::ivec2 size(picture["width"].get<int>(), picture["height"].get<int>());
+        std::vector<Rgba> texels;
+        ShippedPicture({root / "set.texels", picture["offset"], picture["length"], size})
+            .Read(0, [&](glm::ivec2, const Pixels& band) { std::ranges::copy(band.data, std::back_inserter(texels)); });
+        const Rgba texel = texels.at(size_t((sprite["rect"][1].get<int>() + y) * size.x + sprite["rect"][0].get<int>() + x));
         return fmt::format("{:02x}{:02x}{:02x}{:02x}", texel.r, texel.g, texel.b, texel.a);
     }
 
@@ -67,11 +71,12 @@ TEST_F(AtlasCompiler, MakesVariantsFromSharedDefinitionsAndFollowsTheirEdits) {
 TEST_F(AtlasCompiler, DescribesSpritesAndKeepsTheirEdgesCleanUnderFiltering) {
     Write("set/Half.svg",
           R"(<svg width="8" height="4" border="1 2 3 4"><rect width="4" height="4" fill="#0f0"/></svg>)");
-    Write("set/Sky.svg", R"(<svg width="40" height="20" scale="0.5" page="own"/>)");
+    Write("set/Sky.svg", R"(<svg width="42" height="200" scale="0.5"><rect y="180" width="42" height="20" fill="#00f"/></svg>)");
     Compile();
     EXPECT_EQ(index["sprites"]["Half"].dump(),
-              R"({"border":[1.0,2.0,3.0,4.0],"page":0,"rect":[2,2,16,8],"size":[8.0,4.0]})");
-    EXPECT_EQ(index["pages"][1].dump(), R"({"file":"set-1.png","height":14,"width":24})");
+              R"({"border":[1.0,2.0,3.0,4.0],"picture":0,"rect":[2,2,16,8],"size":[8.0,4.0]})");
+    EXPECT_EQ(index["pictures"][1]["width"], 26) << "even";
+    EXPECT_EQ(TexelOf("Sky", 23, 101), "0000ffff") << "the far corner of a picture of several bands";
     EXPECT_EQ(TexelOf("Half", -2, -2), "00ff00ff") << "extruded";
     EXPECT_EQ(TexelOf("Half", 8, 0), "00ff0000") << "bled";
 }

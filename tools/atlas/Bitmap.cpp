@@ -56,12 +56,10 @@ void Bitmap::Bleed() {
     }
 }
 
-void Bitmap::Paste(const Bitmap& picture, int left, int top, int margin) {
-    for (int y = -margin; y < picture.height_ + margin; ++y) {
-        for (int x = -margin; x < picture.width_ + margin; ++x) {
-            At(left + x, top + y) =
-                picture.At(std::clamp(x, 0, picture.width_ - 1), std::clamp(y, 0, picture.height_ - 1));
-        }
+void Bitmap::FillAround(const Bitmap& picture, int margin) {
+    for (int y = 0; y < height_; ++y) {
+        const int row = std::clamp(y - margin, 0, picture.height_ - 1);
+        for (int x = 0; x < width_; ++x) At(x, y) = picture.At(std::clamp(x - margin, 0, picture.width_ - 1), row);
     }
 }
 

@@ -26,8 +26,8 @@ public:
 
     // Gives transparent texels the colour of their most opaque neighbour, so that filtering adds no dark fringe.
     void Bleed();
-    // Copies a picture to (left, top) and repeats its edges `margin` texels outwards.
-    void Paste(const Bitmap& picture, int left, int top, int margin);
+    // Copies a picture to (margin, margin) and repeats its edges outwards over the rest.
+    void FillAround(const Bitmap& picture, int margin);
     // Draws a picture over this opaque one.
     void Blend(const Bitmap& picture, int left, int top);
 

@@ -160,7 +160,7 @@ SpriteSource MakeSprite(const Node& element, const Library& library, const Value
     sprite.width = std::stod(Require(node.attributes, "width", "attribute"));
     sprite.height = std::stod(Require(node.attributes, "height", "attribute"));
     sprite.border = ReadBorder(node.Attribute("border", "0"));
-    sprite.page = node.Attribute("page") == "own" ? sprite.name : node.Attribute("page");
+    sprite.png = node.Attribute("png");
 
     const double scale = std::stod(node.Attribute("scale", kDefaultScale));
     node.tag = "svg";

@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
     app.add_option("folder", folder, "The sources; the atlas takes its name")
         ->required()
         ->check(CLI::ExistingDirectory);
-    app.add_option("--out", out, "Where the index and the pages go")->required();
+    app.add_option("--out", out, "Where the index and the texels go")->required();
     app.add_option("--cache", cache, "Where renderings are kept between runs (default: under --out)");
     app.add_option("--sheet", sheet, "Also write a contact sheet to this PNG");
     app.add_option("--only", only, "Limit the contact sheet to names that contain this text");
@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
     const std::vector<SpriteSource> sprites = ReadSources(folder);
     const std::vector<Bitmap> bitmaps = Rasterise(sprites, fs::path(cache.empty() ? out : cache) / (name + ".cache"));
     WriteAtlas(sprites, bitmaps, out, name);
+    WritePngs(sprites, bitmaps, out);
     if (!sheet.empty()) WriteContactSheet(sprites, bitmaps, only, sheet);
 } catch (const std::exception& error) {
     std::cerr << "atlas: " << error.what() << '\n';

@@ -12,6 +12,8 @@ namespace {
 
 // Often enough to notice the window's return at once.
 constexpr int kMinimisedFrameRate = 8;
+// The frames before the first picture only load.
+constexpr int kLoadingFrameRate = 1000;
 
 }  // namespace
 
@@ -22,7 +24,8 @@ DesktopDevice::DesktopDevice(const DesktopOptions& options)
 
 double DesktopDevice::WaitForFrame(int targetFrameRate) {
     if (Time::FrameCount() > 0) window_.ShowScene();
-    return pacer_.Wait(window_.IsMinimised() ? kMinimisedFrameRate : targetFrameRate);
+    if (window_.IsMinimised()) return pacer_.Wait(kMinimisedFrameRate);
+    return pacer_.Wait(window_.IsBlank() ? kLoadingFrameRate : targetFrameRate);
 }
 
 DateTime DesktopDevice::UtcNow() const {

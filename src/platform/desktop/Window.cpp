@@ -1,11 +1,13 @@
 #include "platform/desktop/Window.h"
 
+#include <thread>
 #include <utility>
 
 #include "platform/input/DeviceEvent.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SceneGatherer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/text/Shaper.h"
 
 namespace hm {
 namespace {
@@ -15,6 +17,10 @@ using Type = DeviceEvent::Type;
 constexpr const char* kIconSprite = "AppIcon";
 constexpr glm::ivec2 kSmallestWindow{240, 360};
 constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
+
+// Looking for a change is most of what a resting frame costs. After a while without one, and without input, only every
+// few frames are looked at.
+constexpr unsigned kFramesUntilRest = 50, kRestingStride = 4;
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
@@ -63,14 +69,10 @@ glm::ivec2 FitToDesktop(glm::ivec2 size, int display) {
 
 void SetIcon(SDL_Window* window) {
     if (!Sprite::Exists(kIconSprite)) return;
-    const Sprite::Data& icon = Sprite(kIconSprite).data();
-    Pixels page = icon.texture->Read();
-    const Vec2 texels(page.width, page.height);
-    const glm::ivec2 corner = Vec2(icon.uv.x, icon.uv.Max().y) * texels + 0.5f;
-    const glm::ivec2 size = Vec2(icon.uv.width, -icon.uv.height) * texels + 0.5f;
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(&page.At(corner.x, corner.y), size.x, size.y,
-                                                                         32, page.Pitch(), SDL_PIXELFORMAT_RGBA32));
-    SDL_SetWindowIcon(window, surface.get());
+    const Texture& picture = *Sprite(kIconSprite).data().texture;
+    Pixels icon(picture.Size().x, picture.Size().y);
+    picture.Read(0, [&](glm::ivec2 corner, const Pixels& band) { std::ranges::copy(band.data, &icon.At(0, corner.y)); });
+    SDL_SetWindowIcon(window, SurfaceOver(icon).get());
 }
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 wanted) {
@@ -91,9 +93,11 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 wanted) {
 }  // namespace
 
 struct Window::Native {
-    Native(const std::string& title, glm::ivec2 size) : window(OpenWindow(title, size)) {}
+    Native(const std::string& title, glm::ivec2 size) : window(OpenWindow(title, size)) { fontLoader.join(); }
 
     Video video;
+    // Opening a window is mostly waiting for the graphics driver. No earlier: starting the video switches the locale.
+    std::jthread fontLoader{[] { Shaper::Shared().LoadFonts(); }};
     SdlPtr<SDL_Window> window;
     Painter painter{*window, SDL_RENDERER_PRESENTVSYNC};
     SceneGatherer gatherer;
@@ -125,11 +129,13 @@ void Window::ReadSize() {
 }
 
 void Window::ShowScene() {
-    if (minimised_) return;
+    if (minimised_ || (++stillFrames_ > kFramesUntilRest && stillFrames_ % kRestingStride != 0)) return;
     Native& native = *native_;
     native.gatherer.Gather(native.next);
-    if (!std::exchange(damaged_, false) && native.next.LooksLike(native.shown)) return;
+    isBlank_ = isBlank_ && native.next.Batches().empty();
+    if (isBlank_ || (!std::exchange(damaged_, false) && native.next.LooksLike(native.shown))) return;
 
+    stillFrames_ = 0;
     native.painter.Paint(native.next);
     SDL_RenderPresent(native.painter.renderer());
     std::swap(native.shown, native.next);
@@ -143,6 +149,7 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 void Window::PollEvents(std::vector<DeviceEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        stillFrames_ = 0;
         switch (event.type) {
             case SDL_QUIT: events.push_back({Type::Quit}); break;
             case SDL_WINDOWEVENT: FollowWindowEvent(event.window.event, events); break;

@@ -22,6 +22,8 @@ public:
     /// Keeps the shape when the desktop is too small for that size. A maximised window stays as it is.
     void Resize(glm::ivec2 size);
     bool IsMinimised() const { return minimised_; }
+    /// Until there has been something to show.
+    bool IsBlank() const { return isBlank_; }
 
     /// Paints the running application's scene, unless the window already shows just that.
     void ShowScene();
@@ -37,7 +39,9 @@ private:
     std::unique_ptr<Native> native_;
     glm::ivec2 size_{1};
     bool minimised_ = false;
+    bool isBlank_ = true;
     bool damaged_ = true;
+    unsigned stillFrames_ = 0;
 };
 
 }  // namespace hm

@@ -133,10 +133,14 @@ void DrawList::Stage(const Quad& quad, Color tint, Blend blend) {
 
 void DrawList::Commit(const Texture* texture) {
     if (staged_.empty()) return;
+    const auto [page, area] = texture ? texture->Locate() : Texture::Place();
     Extent extent;
-    for (const Point& point : staged_) extent.Include(point.position);
+    for (Point& point : staged_) {
+        point.uv = area.Min() + area.Size() * point.uv;
+        extent.Include(point.position);
+    }
 
-    Batch& batch = BatchFor(texture, extent.Bounds());
+    Batch& batch = BatchFor(page, extent.Bounds());
     batch.points.insert(batch.points.end(), staged_.begin(), staged_.end());
     batch.covered.push_back(extent.Bounds());
     staged_.clear();

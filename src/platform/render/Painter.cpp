@@ -9,8 +9,6 @@
 namespace hm {
 namespace {
 
-constexpr Uint64 kUnusedTextureMilliseconds = 5000;
-
 // Art is made at twice its size, which plain filtering reduces well. The bias keeps the half-size level for where
 // that would shimmer; the atlases' padding allows no smaller one.
 constexpr int kSmallestMipLevel = 1;
@@ -29,7 +27,6 @@ void Premultiply(Pixels& pixels) {
     }
 }
 
-// In place, to spare the memory of a second page.
 void Halve(Pixels& pixels) {
     const int width = pixels.width / 2, height = pixels.height / 2;
     Rgba* out = pixels.data.data();
@@ -52,20 +49,34 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// SDL has no mipmaps of its own, but lends its texture to OpenGL. It uses up `pixels`.
-void AddMipLevel(SDL_Renderer* renderer, SDL_Texture* texture, Pixels& pixels) {
+bool UsesOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-    if (pixels.width < 2 || pixels.height < 2 || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
 
-    Halve(pixels);
+// SDL has no mipmaps of its own, but lends its texture to OpenGL, which gives it its real size as well.
+void AllocateMipLevels(SDL_Texture* texture, glm::ivec2 size) {
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
     const auto setParameter = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, pixels.width);
-    GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, kSmallestMipLevel, GL_RGBA8, pixels.width,
-                                                       pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    for (int level = 0; level <= kSmallestMipLevel; ++level) {
+        GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, size.x >> level,
+                                                           size.y >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    SDL_GL_UnbindTexture(texture);
+}
+
+void FillMipLevels(SDL_Texture* texture, glm::ivec2 corner, Pixels piece) {
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    const auto fill = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+    for (int level = 0; level <= kSmallestMipLevel; ++level) {
+        if (level > 0) Halve(piece);
+        fill(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, piece.width, piece.height, GL_RGBA,
+             GL_UNSIGNED_BYTE, piece.data.data());
+    }
     SDL_GL_UnbindTexture(texture);
 }
 
@@ -78,15 +89,15 @@ Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(SDL_Creat
 }
 
 void Painter::Paint(const DrawList& list) {
-    now_ = SDL_GetTicks64();
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (const auto found = textures_.find(batch.textureId); found != textures_.end()) found->second.lastUse = now_;
+        if (batch.texture) Prepare(*batch.texture);
     }
 
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
     for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = batch.texture ? Prepare(*batch.texture) : nullptr;
+        SDL_Texture* texture = batch.texture ? textures_[batch.textureId].texture.get() : nullptr;
         if (batch.texture && !texture) continue;
         if (premultiplies_) {
             Submit(texture, PremultipliedBlend(), batch.points);
@@ -96,37 +107,30 @@ void Painter::Paint(const DrawList& list) {
     }
 }
 
-SDL_Texture* Painter::Prepare(const Texture& source) {
-    if (!textures_.contains(source.Id())) {
-        std::erase_if(textures_,
-                      [this](const auto& entry) { return now_ - entry.second.lastUse > kUnusedTextureMilliseconds; });
-        textures_[source.Id()] = Load(source);
-    }
-
-    Loaded& loaded = textures_[source.Id()];
-    if (loaded.revision != source.Revision()) {
-        Texture::Change change = source.ChangeSince(std::exchange(loaded.revision, source.Revision()));
-        Upload(loaded.texture.get(), change.top, change.rows);
-    }
-    return loaded.texture.get();
+void Painter::Prepare(const Texture& source) {
+    const auto [entry, isNew] = textures_.try_emplace(source.Id());
+    Loaded& loaded = entry->second;
+    if (isNew) loaded = Allocate(source);
+    if (!loaded.texture || loaded.revision == source.Revision()) return;
+    source.Read(std::exchange(loaded.revision, source.Revision()),
+                [&](glm::ivec2 corner, Pixels piece) { Upload(loaded, corner, std::move(piece)); });
 }
 
-Painter::Loaded Painter::Load(const Texture& source) {
-    Pixels pixels = source.Read();
+Painter::Loaded Painter::Allocate(const Texture& source) const {
+    const bool hasMipLevels = source.IsOftenShrunk() && UsesOpenGl(renderer());
+    const glm::ivec2 size = hasMipLevels ? glm::ivec2(1) : source.Size();
     SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-    if (texture) {
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        Upload(texture.get(), 0, pixels);
-        if (source.Revision() == 0) AddMipLevel(renderer(), texture.get(), pixels);
-    }
-    return {std::move(texture), source.Revision(), now_};
+        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (texture && hasMipLevels) AllocateMipLevels(texture.get(), source.Size());
+    return {std::move(texture), source.Lifetime(), hasMipLevels};
 }
 
-void Painter::Upload(SDL_Texture* texture, int top, Pixels& rows) {
-    if (premultiplies_) Premultiply(rows);
-    const SDL_Rect area{0, top, rows.width, rows.height};
-    SDL_UpdateTexture(texture, &area, rows.data.data(), rows.Pitch());
+void Painter::Upload(const Loaded& loaded, glm::ivec2 corner, Pixels piece) const {
+    if (premultiplies_) Premultiply(piece);
+    if (loaded.hasMipLevels) return FillMipLevels(loaded.texture.get(), corner, std::move(piece));
+    const SDL_Rect area{corner.x, corner.y, piece.width, piece.height};
+    SDL_UpdateTexture(loaded.texture.get(), &area, piece.data.data(), piece.Pitch());
 }
 
 // The software renderer has only the stock blend modes, so light and paint go out in separate runs.

@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpritePages.h"
 #include "platform/render/text/GlyphAtlas.h"
 
 namespace hm {
@@ -45,7 +46,20 @@ void GatherSides(DrawList& list) {
 }  // namespace
 
 void SceneGatherer::Gather(DrawList& list) {
-    GlyphAtlas::Shared().ClearIfCrowded();
+    // A crowded store starts again with this frame's pictures alone, before any memory is spent on the page too many.
+    // Should they still not fit, it grows: clearing again would load them all in every frame.
+    const auto relieve = [&](auto& store) {
+        if (!store.IsCrowded()) return;
+        store.Clear();
+        GatherAll(list);
+        store.AllowMore();
+    };
+    GatherAll(list);
+    relieve(GlyphAtlas::Shared());
+    relieve(SpritePages::Shared());
+}
+
+void SceneGatherer::GatherAll(DrawList& list) {
     list.Clear();
     GatherSides(list);
 

@@ -22,6 +22,7 @@ private:
         Renderer* renderer;
     };
 
+    void GatherAll(DrawList& list);
     void GatherCamera(const Camera& camera, DrawList& list);
 
     std::vector<Camera*> cameras_;

@@ -6,29 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Texture.h"
+#include "platform/render/ShippedPicture.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/Resources.h"
 
 namespace hm {
 namespace {
 
-class AtlasPage final : public Texture {
-public:
-    explicit AtlasPage(std::filesystem::path file) : file_(std::move(file)) {}
-
-    Pixels Read() const override {
-        if (auto pixels = Pixels::Load(file_)) return std::move(*pixels);
-        Log::Missing("picture", file_.string());
-        return {1, 1};
-    }
-
-private:
-    std::filesystem::path file_;
-};
-
 struct LoosePicture final : Texture {
-    Pixels Read() const override { return pixels; }
+    glm::ivec2 Size() const override { return {pixels.width, pixels.height}; }
+    void Read(std::size_t /*revision*/, const Sink& sink) const override { sink({0, 0}, pixels); }
 
     Pixels pixels;
     Sprite::Data sprite;
@@ -50,32 +37,36 @@ private:
             if (entry.path().extension() != ".json") continue;
             try {
                 ReadIndex(entry.path());
-            } catch (const nlohmann::json::exception& error) {
+            } catch (const std::exception& error) {
                 Log::Error("Cannot read {}: {}", entry.path().string(), error.what());
             }
         }
     }
 
-    void ReadIndex(const std::filesystem::path& file) {
+    void ReadIndex(std::filesystem::path file) {
         const auto index = nlohmann::json::parse(std::ifstream(file));
-        const std::size_t firstPage = pages_.size();
-        for (const auto& page : index.at("pages")) {
-            pages_.emplace_back(file.parent_path() / page.at("file").get<std::string>());
+        file.replace_extension(".texels");
+        const std::size_t firstPicture = pictures_.size();
+        for (const auto& picture : index.at("pictures")) {
+            const glm::ivec2 size(picture.at("width").get<int>(), picture.at("height").get<int>());
+            pictures_.emplace_back(ShippedPicture::Source{file, picture.at("offset"), picture.at("length"), size});
         }
         for (const auto& [name, entry] : index.at("sprites").items()) {
-            const std::size_t page = entry.at("page");
-            const float pageWidth = index.at("pages").at(page).at("width");
-            const float pageHeight = index.at("pages").at(page).at("height");
-            const auto [x, y, w, h] = entry.at("rect").get<std::array<float, 4>>();
-            const auto [width, height] = entry.at("size").get<std::array<float, 2>>();
-            const auto [left, top, right, bottom] = entry.at("border").get<std::array<float, 4>>();
-            const Rect uv{x / pageWidth, (y + h) / pageHeight, w / pageWidth, -h / pageHeight};
-            sprites_.push_back({name, &pages_[firstPage + page], uv, {width, height}, {left, top, right, bottom}});
-            byName_[sprites_.back().name] = &sprites_.back();
+            Add(name, entry, pictures_.at(firstPicture + entry.at("picture").get<std::size_t>()));
         }
     }
 
-    std::deque<AtlasPage> pages_;
+    void Add(const std::string& name, const nlohmann::json& entry, const Texture& picture) {
+        const Vec2 texels = picture.Size();
+        const auto [x, y, w, h] = entry.at("rect").get<std::array<float, 4>>();
+        const auto [width, height] = entry.at("size").get<std::array<float, 2>>();
+        const auto [left, top, right, bottom] = entry.at("border").get<std::array<float, 4>>();
+        const Rect uv{x / texels.x, (y + h) / texels.y, w / texels.x, -h / texels.y};
+        sprites_.push_back({name, &picture, uv, {width, height}, {left, top, right, bottom}});
+        byName_[sprites_.back().name] = &sprites_.back();
+    }
+
+    std::deque<ShippedPicture> pictures_;
     std::deque<Sprite::Data> sprites_;
     std::unordered_map<std::string_view, const Sprite::Data*> byName_;
 };

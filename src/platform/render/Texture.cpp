@@ -31,10 +31,6 @@ std::optional<Pixels> Pixels::Decode(std::string_view fileBytes) {
     return FromSurface(std::move(surface));
 }
 
-std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
-    return FromSurface(SdlPtr<SDL_Surface>(IMG_Load(file.c_str())));
-}
-
 void Pixels::SavePng(const std::filesystem::path& file) const {
     Pixels copy = *this;
     if (IMG_SavePNG(SurfaceOver(copy).get(), file.c_str()) != 0) ThrowSdlError("Cannot write " + file.string());

@@ -5,6 +5,7 @@
 #include "platform/render/SceneGatherer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SpritePages.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestApp.h"
 
@@ -106,6 +107,36 @@ TEST_F(Drawing, AFrameLooksLikeTheLastUntilSomethingVisibleChanges) {
     EXPECT_TRUE(changed());
     seen.sprite = Square(kGreen);
     EXPECT_TRUE(changed());
+}
+
+// A picture so large that only two fit the first sprite page, and one each further page.
+struct Poster final : Renderer, Texture {
+    explicit Poster(Rgba fill) : color(fill) {}
+    glm::ivec2 Size() const override { return {1100, 700}; }
+    void Read(std::size_t, const Sink& sink) const override { sink({0, 0}, Pixels(Size().x, Size().y, color)); }
+    Place Locate() const override { return SpritePages::Shared().Find(*this); }
+    void Draw(DrawList& list) override { list.Add(Quad::Upright({-200, -200, 400, 400}, {}, this, {0, 0, 1, 1})); }
+
+    Rgba color;
+};
+
+TEST_F(Drawing, SpritePagesLetGoOfWhatIsNoLongerShownButHoldAllThatIs) {
+    std::vector<Poster*> posters;
+    std::vector<std::weak_ptr<const void>> pages;
+    for (std::uint8_t red = 10; red <= 60; red += 10) {
+        Poster& poster = *posters.emplace_back(&GameObject::Create().Add<Poster>(Rgba{red, 0, 0, 255}));
+        EXPECT_EQ(Middle(), poster.color);
+        pages.push_back(poster.Locate().page->Lifetime());
+        poster.SetEnabled(false);
+    }
+    EXPECT_LE(std::ranges::count(pages, false, &std::weak_ptr<const void>::expired), 3);
+
+    for (Poster* poster : posters) poster->SetEnabled(true);
+    DrawList first, second;
+    SceneGatherer().Gather(first);
+    SceneGatherer().Gather(second);
+    EXPECT_TRUE(first.LooksLike(second)) << "packed again in every frame";
+    SpritePages::Shared().Clear();
 }
 
 TEST_F(Drawing, TheScreenKeepsItsWidthAndThePointerFindsTheWorldInAnyWindow) {

@@ -8,8 +8,9 @@
 namespace hm {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr std::size_t kPageBudget = 2;
+// One page, as a rule: texts whose glyphs lie on two take a draw call every few letters.
+constexpr int kPageWidth = 1024, kPageHeight = 2048;
+constexpr std::size_t kPageBudget = 1;
 constexpr int kShelfStep = 8;
 constexpr std::array kRasterSizes{12, 16, 22, 30, 41, 56, 76, 104, 142, 194, 264};
 
@@ -66,24 +67,28 @@ public:
         Shelf* shelf = ShelfFor(width, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
         if (!shelf) return std::nullopt;
 
+        coverage_.resize(std::size_t(shelves_.back().top + shelves_.back().height + kShelfStep) * kPageWidth);
         const unsigned char* row = cairo_image_surface_get_data(picture);
         for (int y = 0; y < height; ++y, row += cairo_image_surface_get_stride(picture)) {
-            std::copy_n(row, width, coverage_.begin() + (shelf->top + y) * kPageSize + shelf->used);
+            std::copy_n(row, width, coverage_.begin() + (shelf->top + y) * kPageWidth + shelf->used);
         }
         changes_.push_back(*shelf);
         return Vec2(std::exchange(shelf->used, shelf->used + width), shelf->top);
     }
 
-    Pixels Read() const override { return Rows(0, kPageSize); }
+    glm::ivec2 Size() const override { return {kPageWidth, kPageHeight}; }
     std::size_t Revision() const override { return changes_.size(); }
 
-    Change ChangeSince(std::size_t revision) const override {
-        int top = kPageSize, bottom = 0;
+    void Read(std::size_t revision, const Sink& sink) const override {
+        int top = kPageHeight, bottom = 0;
         for (const Shelf& shelf : std::span(changes_).subspan(revision)) {
             top = std::min(top, shelf.top);
             bottom = std::max(bottom, shelf.top + shelf.height);
         }
-        return {top, Rows(top, bottom)};
+        // With a step to spare, so that filtering at the last shelf's edge finds clear texels.
+        for (bottom = std::min(bottom + kShelfStep, kPageHeight); top < bottom; top += kShelfStep) {
+            sink({0, top}, Rows(top, top + kShelfStep));
+        }
     }
 
 private:
@@ -93,28 +98,26 @@ private:
 
     Shelf* ShelfFor(int width, int height) {
         for (Shelf& shelf : shelves_) {
-            if (shelf.height == height && shelf.used + width <= kPageSize) return &shelf;
+            if (shelf.height == height && shelf.used + width <= kPageWidth) return &shelf;
         }
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        return top + height <= kPageSize ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
+        return top + height <= kPageHeight ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
     }
 
     Pixels Rows(int top, int bottom) const {
-        Pixels rows(kPageSize, bottom - top);
-        const std::uint8_t* alpha = coverage_.data() + top * kPageSize;
+        Pixels rows(kPageWidth, bottom - top);
+        const std::uint8_t* alpha = coverage_.data() + top * kPageWidth;
         for (Rgba& texel : rows.data) texel = {255, 255, 255, *alpha++};
         return rows;
     }
 
-    std::vector<std::uint8_t> coverage_ = std::vector<std::uint8_t>(kPageSize * kPageSize);
+    std::vector<std::uint8_t> coverage_;  // down to a step below the last shelf
     std::vector<Shelf> shelves_, changes_;
 };
 
 GlyphAtlas::GlyphAtlas() : pageBudget_(kPageBudget) {}
 
-GlyphAtlas::~GlyphAtlas() {
-    for (const auto& [key, picture] : pictures_) g_object_unref(key.font);
-}
+GlyphAtlas::~GlyphAtlas() { Clear(); }
 
 GlyphAtlas& GlyphAtlas::Shared() {
     static GlyphAtlas atlas;
@@ -134,29 +137,28 @@ const GlyphAtlas::Picture& GlyphAtlas::Find(const Key& key) {
 
 GlyphAtlas::Picture GlyphAtlas::Rasterise(const Key& key) {
     const Rect ink = InkOf(key);
-    if (ink.IsEmpty() || ink.width > kPageSize || ink.height > kPageSize) return {};
+    if (ink.IsEmpty() || ink.width > kPageWidth || ink.height > kPageHeight) return {};
     const Cairo cairo = PaintGlyph(key, ink);
 
     std::optional<Vec2> place = pages_.empty() ? std::nullopt : pages_.back()->Add(cairo_get_target(cairo.get()));
     if (!place) place = pages_.emplace_back(std::make_unique<Page>())->Add(cairo_get_target(cairo.get()));
 
-    constexpr float kTexel = 1.0f / kPageSize;
     const float size = float(key.size);
     return {pages_.back().get(),
-            {place->x * kTexel, (place->y + ink.height) * kTexel, ink.width * kTexel, -ink.height * kTexel},
+            {place->x / kPageWidth, (place->y + ink.height) / kPageHeight, ink.width / kPageWidth, -ink.height / kPageHeight},
             {ink.x / size, -ink.Max().y / size, ink.width / size, ink.height / size}};
 }
 
-void GlyphAtlas::ClearIfCrowded() {
-    // When one frame alone needs more than the budget, clearing again would redraw every glyph in every frame.
-    if (std::exchange(justCleared_, false)) pageBudget_ = std::max(kPageBudget, pages_.size() + 1);
-    if (pages_.size() <= pageBudget_) return;
-
+void GlyphAtlas::Clear() {
     for (const auto& [key, picture] : pictures_) g_object_unref(key.font);
     pictures_.clear();
     pages_.clear();
-    justCleared_ = true;
+    pageBudget_ = kPageBudget;
     ++epoch_;
+}
+
+void GlyphAtlas::AllowMore() {
+    if (IsCrowded()) pageBudget_ = pages_.size() + 1;
 }
 
 }  // namespace hm

@@ -37,8 +37,12 @@ public:
 
     const Picture& Find(const Key& key);
 
-    /// Starts afresh when it has outgrown its budget. Call it only between frames.
-    void ClearIfCrowded();
+    /// Starts afresh. Never call it between gathering and painting.
+    void Clear();
+    /// Whether the pages have outgrown their budget.
+    bool IsCrowded() const { return pages_.size() > pageBudget_; }
+    /// When crowded, stretches the budget until the next `Clear`, to leave room beyond what is there now.
+    void AllowMore();
     /// Changes whenever the pictures found before are gone.
     unsigned Epoch() const { return epoch_; }
 
@@ -52,7 +56,6 @@ private:
     std::map<Key, Picture> pictures_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::size_t pageBudget_;
-    bool justCleared_ = false;
     unsigned epoch_ = 1;
 };
 

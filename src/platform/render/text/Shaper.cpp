@@ -46,7 +46,8 @@ float Thickening(PangoFont* font, Font role) {
 }
 
 GObjectPtr<PangoContext> NewContext() {
-    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const GObjectPtr<PangoFontMap> fonts(pango_cairo_font_map_new());  // the default one belongs to a single thread
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(fonts.get()));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -154,6 +155,10 @@ std::size_t ShapedText::IndexAt(Vec2 point) const {
 Shaper& Shaper::Shared() {
     static Shaper shaper;
     return shaper;
+}
+
+void Shaper::LoadFonts() {
+    for (const Font font : {Font::Heading, Font::Body}) Shape({.text = "0", .font = font, .lineSpacing = 1});
 }
 
 void Shaper::SetLanguage(std::string_view tag) {

@@ -62,6 +62,8 @@ public:
     /// Fonts are slow to find, so one shaper serves every launch.
     static Shaper& Shared();
 
+    /// Does the slow part of the first `Shape` ahead of time. Any thread may, while no other uses the shaper.
+    void LoadFonts();
     std::shared_ptr<const ShapedText> Shape(const Request& request);
     void SetLanguage(std::string_view tag);
     /// Changes whenever what was shaped before is out of date.
