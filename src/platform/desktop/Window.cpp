@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop/WarmHeap.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SceneGatherer.h"
@@ -17,6 +18,7 @@ using Type = DeviceEvent::Type;
 constexpr const char* kIconSprite = "AppIcon";
 constexpr glm::ivec2 kSmallestWindow{240, 360};
 constexpr float kShareOfDesktop = 0.92f;  // leaves room for the title bar
+constexpr std::size_t kFirstTexturesBytes = 40 << 20;
 
 // Looking for a change is most of what a resting frame costs. After a while without one, and without input, only every
 // few frames are looked at.
@@ -71,7 +73,8 @@ void SetIcon(SDL_Window* window) {
     if (!Sprite::Exists(kIconSprite)) return;
     const Texture& picture = *Sprite(kIconSprite).data().texture;
     Pixels icon(picture.Size().x, picture.Size().y);
-    picture.Read(0, [&](glm::ivec2 corner, const Pixels& band) { std::ranges::copy(band.data, &icon.At(0, corner.y)); });
+    picture.Read(0,
+                 [&](glm::ivec2 corner, const Pixels& band) { std::ranges::copy(band.data, &icon.At(0, corner.y)); });
     SDL_SetWindowIcon(window, SurfaceOver(icon).get());
 }
 
@@ -93,8 +96,12 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 wanted) {
 }  // namespace
 
 struct Window::Native {
-    Native(const std::string& title, glm::ivec2 size) : window(OpenWindow(title, size)) { fontLoader.join(); }
+    Native(const std::string& title, glm::ivec2 size) : window(OpenWindow(title, size)) {
+        fontLoader.join();
+        warmHeap.reset();
+    }
 
+    std::optional<WarmHeap> warmHeap{kFirstTexturesBytes};
     Video video;
     // Opening a window is mostly waiting for the graphics driver. No earlier: starting the video switches the locale.
     std::jthread fontLoader{[] { Shaper::Shared().LoadFonts(); }};
@@ -132,13 +139,14 @@ void Window::ShowScene() {
     if (minimised_ || (++stillFrames_ > kFramesUntilRest && stillFrames_ % kRestingStride != 0)) return;
     Native& native = *native_;
     native.gatherer.Gather(native.next);
-    isBlank_ = isBlank_ && native.next.Batches().empty();
-    if (isBlank_ || (!std::exchange(damaged_, false) && native.next.LooksLike(native.shown))) return;
+    if (isBlank_ && native.next.Batches().empty()) return;
+    if (!std::exchange(damaged_, false) && native.next.LooksLike(native.shown)) return;
 
     stillFrames_ = 0;
     native.painter.Paint(native.next);
     SDL_RenderPresent(native.painter.renderer());
     std::swap(native.shown, native.next);
+    if (std::exchange(isBlank_, false)) WarmHeap::ReleaseUnused();
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

@@ -89,7 +89,6 @@ Painter::Painter(SDL_Window& window, Uint32 rendererFlags) : renderer_(SDL_Creat
 }
 
 void Painter::Paint(const DrawList& list) {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture) Prepare(*batch.texture);
     }
@@ -108,23 +107,40 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::Prepare(const Texture& source) {
-    const auto [entry, isNew] = textures_.try_emplace(source.Id());
-    Loaded& loaded = entry->second;
-    if (isNew) loaded = Allocate(source);
+    if (!textures_.contains(source.Id())) textures_.emplace(source.Id(), Obtain(source));
+    Loaded& loaded = textures_.at(source.Id());
     if (!loaded.texture || loaded.revision == source.Revision()) return;
     source.Read(std::exchange(loaded.revision, source.Revision()),
                 [&](glm::ivec2 corner, Pixels piece) { Upload(loaded, corner, std::move(piece)); });
 }
 
+// The next scene's pages are the same size as the last one's, so they take over their textures.
+Painter::Loaded Painter::Obtain(const Texture& source) {
+    const auto spare = std::ranges::find_if(textures_, [&](const auto& entry) {
+        const Loaded& old = entry.second;
+        return old.source.expired() && old.size == source.Size() && old.hasMipLevels == NeedsMipLevels(source);
+    });
+    if (spare == textures_.end()) {
+        std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
+        return Allocate(source);
+    }
+    Loaded loaded = std::move(textures_.extract(spare).mapped());
+    loaded.source = source.Lifetime();
+    loaded.revision = 0;
+    return loaded;
+}
+
 Painter::Loaded Painter::Allocate(const Texture& source) const {
-    const bool hasMipLevels = source.IsOftenShrunk() && UsesOpenGl(renderer());
+    const bool hasMipLevels = NeedsMipLevels(source);
     const glm::ivec2 size = hasMipLevels ? glm::ivec2(1) : source.Size();
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
     if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (texture && hasMipLevels) AllocateMipLevels(texture.get(), source.Size());
-    return {std::move(texture), source.Lifetime(), hasMipLevels};
+    return {std::move(texture), source.Lifetime(), source.Size(), hasMipLevels};
 }
+
+bool Painter::NeedsMipLevels(const Texture& source) const { return source.IsOftenShrunk() && UsesOpenGl(renderer()); }
 
 void Painter::Upload(const Loaded& loaded, glm::ivec2 corner, Pixels piece) const {
     if (premultiplies_) Premultiply(piece);

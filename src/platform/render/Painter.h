@@ -8,7 +8,7 @@
 namespace hm {
 
 /// Paints draw lists into a window's back buffer: with OpenGL where there is any, otherwise in software. It loads a
-/// texture when it first paints with it, and lets go of it once its source is gone.
+/// texture when it first paints with it, and reuses or frees those whose source is gone when it has to load another.
 class Painter {
 public:
     /// Throws when the window cannot be drawn on at all.
@@ -24,12 +24,15 @@ private:
     struct Loaded {
         SdlPtr<SDL_Texture> texture;
         std::weak_ptr<const void> source;
+        glm::ivec2 size{0};
         bool hasMipLevels = false;
         std::size_t revision = 0;
     };
 
     void Prepare(const Texture& source);
+    Loaded Obtain(const Texture& source);
     Loaded Allocate(const Texture& source) const;
+    bool NeedsMipLevels(const Texture& source) const;
     void Upload(const Loaded& loaded, glm::ivec2 corner, Pixels piece) const;
     void PaintUnpremultiplied(SDL_Texture* texture, std::span<const DrawList::Point> points);
     void Submit(SDL_Texture* texture, SDL_BlendMode mode, std::span<const DrawList::Point> points);
