@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kLargestSide = 2048;
 constexpr int kMargin = 2;
 constexpr int kCompressionLevel = 9;
+constexpr int kWindowBits = 17;  // the game needs this much memory to unpack a picture, however large
 constexpr int kSheetWidth = 1800;
 constexpr int kSheetGap = 8;
 constexpr Texel kSheetColour{58, 52, 106, 255};
@@ -32,7 +34,10 @@ Bitmap WithMargins(const SpriteSource& sprite, const Bitmap& bitmap) {
 std::string Compress(const Bitmap& picture) {
     const size_t bytes = static_cast<size_t>(picture.Width() * picture.Height()) * sizeof(Texel);
     std::string packed(ZSTD_compressBound(bytes), '\0');
-    const size_t length = ZSTD_compress(packed.data(), packed.size(), &picture.At(0, 0), bytes, kCompressionLevel);
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kWindowBits);
+    const size_t length = ZSTD_compress2(context.get(), packed.data(), packed.size(), &picture.At(0, 0), bytes);
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
     packed.resize(length);
     return packed;
