@@ -105,8 +105,6 @@ void Audio::SetEffectsOn(bool on) {
     if (!on) StopEffects();
 }
 
-bool Audio::EffectsOn() { return Service<Mixer>().effectsOn; }
-
 void Audio::PlayMusic(std::string_view name) {
     std::string& music = Service<Mixer>().music;
     if (music != name) Output().SetMusic(music = name);

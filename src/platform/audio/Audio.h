@@ -40,7 +40,6 @@ void StopEffects();
 
 /// Switching effects off also stops those that play.
 void SetEffectsOn(bool on);
-bool EffectsOn();
 
 /// Loops the music. It plays on undisturbed when it is already playing.
 void PlayMusic(std::string_view name);

@@ -14,17 +14,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Current().routines.Start(*this, std::move(routine));
 }
 
-void Component::DestroyComponent() {
-    if (destroyed_) return;
-    NotifyDestroyed();
-    if (!IsAlive()) return;
-    Expire();
-    auto& siblings = object_->components_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
-    World::Current().Bury(std::move(*place));
-    siblings.erase(place);
-}
-
 void Component::FollowActivity() {
     if (object_->ActiveInHierarchy() && !std::exchange(awoken_, true)) Call(&Component::Awake);
 

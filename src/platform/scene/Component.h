@@ -33,9 +33,6 @@ public:
     /// Takes effect at each routine's next wait.
     void StopAllRoutines() { ++routineEpoch_; }
 
-    /// Removes this component alone from its object.
-    void DestroyComponent();
-
 protected:
     /// As soon as it is added, even to an inactive or half-built object.
     virtual void OnAttached() {}

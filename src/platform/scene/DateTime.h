@@ -35,7 +35,6 @@ public:
     int Hour() const { return MillisecondOfDay() / 3'600'000; }
     int Minute() const { return MillisecondOfDay() / 60'000 % 60; }
     int Second() const { return MillisecondOfDay() / 1000 % 60; }
-    int Millisecond() const { return MillisecondOfDay() % 1000; }
 
     /// The midnight that began this day.
     DateTime Date() const { return AddSeconds(-MillisecondOfDay() / 1000.0); }

@@ -13,12 +13,10 @@ class RoutineTask;
 /// What a routine can wait for. Every wait lasts at least until the next frame.
 struct Wait {
     double seconds = 0;
-    bool unscaled = false;
 };
 
 constexpr Wait NextFrame() { return {}; }
-constexpr Wait Seconds(double seconds) { return {seconds, false}; }
-constexpr Wait RealSeconds(double seconds) { return {seconds, true}; }
+constexpr Wait Seconds(double seconds) { return {seconds}; }
 
 /// A started routine. Await it to wait for its end.
 class RoutineHandle {

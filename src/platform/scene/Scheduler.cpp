@@ -67,9 +67,7 @@ bool RoutineTask::IsOver() const {
     return stopped_ || stack_.empty() || !owner_ || (stopsWithOwner_ && owner_->routineEpoch_ != ownerEpoch_);
 }
 
-bool RoutineTask::IsDue() const {
-    return waitFrame_ < Time::FrameCount() && (unscaled_ ? Time::UnscaledNow() : Time::Now()) >= wakeTime_;
-}
+bool RoutineTask::IsDue() const { return waitFrame_ < Time::FrameCount() && Time::Now() >= wakeTime_; }
 
 void RoutineTask::Step() {
     waiting_ = false;
@@ -82,8 +80,7 @@ void RoutineTask::Step() {
 
 void RoutineTask::Await(Wait wait) {
     waiting_ = true;
-    unscaled_ = wait.unscaled;
-    wakeTime_ = (unscaled_ ? Time::UnscaledNow() : Time::Now()) + wait.seconds - kTimeTolerance;
+    wakeTime_ = Time::Now() + wait.seconds - kTimeTolerance;
     waitFrame_ = Time::FrameCount();
 }
 

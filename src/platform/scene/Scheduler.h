@@ -32,7 +32,6 @@ private:
     bool stopsWithOwner_;
     bool stopped_ = false;
     bool waiting_ = false;
-    bool unscaled_ = false;
     double wakeTime_ = 0;
     std::int64_t waitFrame_ = 0;
     std::vector<Routine> stack_;

@@ -37,7 +37,6 @@ GameObject* Instantiate(std::string_view name, GameObject* parent) {
 }
 
 void Scenes::Register(std::string name, Builder builder) { (*scenes)[std::move(name)] = std::move(builder); }
-bool Scenes::Has(std::string_view name) { return scenes->contains(name); }
 
 GameObject* Scenes::Load(std::string_view name) {
     const Builder* builder = FindIn(*scenes, "scene", name);

@@ -39,7 +39,6 @@ T* Instantiate(std::string_view name, GameObject* parent = nullptr) {
 namespace Scenes {
 
 void Register(std::string name, Builder builder);
-bool Has(std::string_view name);
 /// Null, and logged once, when there is no such scene.
 GameObject* Load(std::string_view name);
 /// Loads the scene in the next frame, and ends once its start steps have run.
