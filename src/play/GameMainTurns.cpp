@@ -36,10 +36,11 @@ void SetUpGoals(GameMain& game) {
     GameMain::ActiveNumberChocolate(1);
 }
 
-// At most once after each change of the board.
+// At most once after each change of the board. A swap may win the level during the wait, and a shuffle that found no
+// move would then lose it.
 Routine ShuffleIfNeeded(GameMain* game) {
     co_await game->WaitFor(&GameMain::CanINextTurn);
-    if (game->isPlaying && game->shuffleOrder < game->eventCount) {
+    if (game->isPlaying && !game->IsGameSuccess(true) && game->shuffleOrder < game->eventCount) {
         game->shuffleOrder = game->eventCount;
         co_await game->Shuffle(false);
     }

@@ -70,8 +70,9 @@ TEST(Shuffle, TheBoosterMixesEvenABoardThatHasMoves) {
 }
 
 TEST(Shuffle, AStartPieceThatArrivesMeanwhileWaitsAndDoesNotLoseTheLevel) {
-    Level level({"N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N3 N4", "N3 N4 N1 N2"}, {.shuffles = true, .start = LevelOptions::Start::Built});
-GameMain& game = level.game();
+    Level level({"N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N3 N4", "N3 N4 N1 N2"},
+                {.shuffles = true, .start = LevelOptions::Start::Built});
+    GameMain& game = level.game();
     ASSERT_TRUE(level.app.RunUntil([&] { return !game.isPlaying; }, 5));
     game.StartRoutine(game.playWithBuffItems(GameMain::Buff::SimpleBomb));
     level.app.Run(3);
@@ -84,6 +85,18 @@ TEST(Shuffle, TwoSpecialsSideBySideAreAMove) {
     level.app.Run(3);
     EXPECT_TRUE(level.game().isPlaying);
     EXPECT_EQ(level.game().shuffleOccurredCount, 0);
+}
+
+TEST(Shuffle, AWinningSwapIsNeverFollowedByOneHoweverEarlyItComes) {
+    for (int frames = 0; frames < 15; ++frames) {
+        Level level({"N1 N1 N2 N1"}, {.goals = "N1:3", .shuffles = true, .start = LevelOptions::Start::Built});
+        GameMain& game = level.game();
+        ASSERT_TRUE(level.app.RunUntil([&] { return game.isPlaying && game.CanIWait(); }));
+        level.app.Step(frames);
+        level.driver.Drag({3, 0}, {2, 0});
+        level.app.Run(8);
+        EXPECT_NE(game.failReason, GameFailResultReason::ShuffleLimit) << frames;
+    }
 }
 
 TEST(Shuffle, ABoardThatCanHaveNoMoveIsLost) {
