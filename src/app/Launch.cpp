@@ -32,11 +32,14 @@ void Describe(CLI::App& command, const Program& program, Arguments& arguments) {
         ->type_name("DIR");
     command.add_option("--settings", arguments.desktop.settingsFile, "JSON file that overrides single settings")
         ->type_name("FILE");
-    command.add_option("--language", arguments.desktop.languageCode, "Such as en, fr or zh-TW; by default the system's")
+    command
+        .add_option("--language", arguments.desktop.languageCode, "Such as en, fr or zh-TW; by default the system's")
         ->type_name("CODE")
         ->check(ComplaintAboutLanguage);
     if (program.scenes.size() > 1) {
-        command.add_option("--scene", arguments.scene, "Start in this scene")->type_name("NAME")->check(CLI::IsMember(program.scenes));
+        command.add_option("--scene", arguments.scene, "Start in this scene")
+            ->type_name("NAME")
+            ->check(CLI::IsMember(program.scenes));
     }
 }
 

@@ -26,7 +26,8 @@ BoardManager::LiftedSlot BoardManager::LiftSlot(BoardPosition from) {
     MapBoardData& data = *boardData;
     data.slots[from] = false;
     return {std::exchange(slots[from], nullptr), std::exchange(data.chips[from], 0),
-            std::exchange(data.blocks[from], IBlockType::None), std::exchange(data.tunnel[from], 0), data.safeObsSlot[from]};
+            std::exchange(data.blocks[from], IBlockType::None), std::exchange(data.tunnel[from], 0),
+            data.safeObsSlot[from]};
 }
 
 void BoardManager::SetDownSlot(const LiftedSlot& lifted, BoardPosition to) {
@@ -97,7 +98,8 @@ bool BoardManager::CheckCanRemoveRibbonBlock(int /*sx*/, int /*sy*/, Ribbon* sta
 }
 
 void BoardManager::ReplaceRibbonLink(int /*sx*/, int /*sy*/, Ribbon* startRibbonData) {
-    RibbonWalk walks[] = {{startRibbonData, startRibbonData->prevRibbon.get()}, {startRibbonData, startRibbonData->nextRibbon.get()}};
+    RibbonWalk walks[] = {{startRibbonData, startRibbonData->prevRibbon.get()},
+                          {startRibbonData, startRibbonData->nextRibbon.get()}};
     auto& [left, right] = walks;
     const auto goesOn = [](const RibbonWalk& walk) { return walk.at && walk.at->knotLevel == 0; };
     while (goesOn(left) || goesOn(right)) {

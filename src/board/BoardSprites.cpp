@@ -16,17 +16,25 @@ std::string OfDig(IBlockType kind) {
     constexpr const char* kTreasures[] = {"Gold", "Silver", "Bronze"};
     const bool treasure = IsDiggingTreasure(kind);
     const int index = kind - (treasure ? IBlockType::Digging_HP1_Treasure_G1 : IBlockType::Digging_HP1);
-    return fmt::format("Dig{}{}", treasure ? kTreasures[index / kLevels] : kFinds[index / kLevels], index % kLevels + 1);
+    return fmt::format("Dig{}{}", treasure ? kTreasures[index / kLevels] : kFinds[index / kLevels],
+                       index % kLevels + 1);
 }
 
 std::string OfSingleBlock(IBlockType kind) {
     using enum IBlockType;
-    constexpr std::pair<IBlockType, const char*> kPictures[] = {
-        {ChocolateJail, "ChocolateJail"}, {FruitsBox, "FruitsBox"},   {RescueFriend, "RescueFriend"},
-        {Crow, "CrowIdle"},               {MagicalCrow, "MagicalCrowIdle"}, {PastryBag, "PastryBagIdle"},
-        {Ribbon, "RibbonStraight"},       {GreenSlime, "SlimeIdle"},  {GreenSlimeChild, "SlimeChild"},
-        {DiggingBlank, "DigBlank"},       {MilkCarton, "MilkCarton"}, {Pocket, "Pocket"},
-        {Yarn, "Yarn"}};
+    constexpr std::pair<IBlockType, const char*> kPictures[] = {{ChocolateJail, "ChocolateJail"},
+                                                                {FruitsBox, "FruitsBox"},
+                                                                {RescueFriend, "RescueFriend"},
+                                                                {Crow, "CrowIdle"},
+                                                                {MagicalCrow, "MagicalCrowIdle"},
+                                                                {PastryBag, "PastryBagIdle"},
+                                                                {Ribbon, "RibbonStraight"},
+                                                                {GreenSlime, "SlimeIdle"},
+                                                                {GreenSlimeChild, "SlimeChild"},
+                                                                {DiggingBlank, "DigBlank"},
+                                                                {MilkCarton, "MilkCarton"},
+                                                                {Pocket, "Pocket"},
+                                                                {Yarn, "Yarn"}};
     for (const auto& [block, picture] : kPictures) {
         if (block == kind) return picture;
     }
@@ -68,7 +76,8 @@ std::string OfBlock(IBlockType kind, int number) {
 
 // Both pictures enter at the left; the bend turns clockwise.
 Course CourseBetween(Side entry, Side exit) {
-    const int turn = Utils::SideOffsetY(entry) * Utils::SideOffsetX(exit) - Utils::SideOffsetX(entry) * Utils::SideOffsetY(exit);
+    const int turn =
+        Utils::SideOffsetY(entry) * Utils::SideOffsetX(exit) - Utils::SideOffsetX(entry) * Utils::SideOffsetY(exit);
     const float degrees = entry == Side::Bottom ? 90 : entry == Side::Right ? 180 : entry == Side::Top ? 270 : 0;
     return {.bend = turn != 0, .degrees = degrees, .flipY = turn > 0};
 }

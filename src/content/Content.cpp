@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
-#include "content/economy/EconomyContent.h"
 #include "content/board/BoardContent.h"
+#include "content/economy/EconomyContent.h"
 #include "content/scenes/GameScene.h"
 #include "content/ui/InterfaceContent.h"
 #include "frame/tables/EmbeddedTables.h"

@@ -36,7 +36,9 @@ BoardCount CountOnBoard(const MapBoardData& board, CollectBlockType kind) {
 
 std::vector<std::string_view> PartsWithoutRecord(const MapData& level) {
     const MapBoardData& board = level.listBoardData;
-    const auto isMarked = [&](BoardPosition cell) { return board.bringDownGenerator[cell] || board.bringDownGoal[cell]; };
+    const auto isMarked = [&](BoardPosition cell) {
+        return board.bringDownGenerator[cell] || board.bringDownGoal[cell];
+    };
     const auto isLoosePicture = [&](BoardPosition cell) { return board.railImage[cell] > 0 && !board.rail[cell]; };
 
     std::vector<std::string_view> parts;

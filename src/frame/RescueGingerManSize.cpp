@@ -10,7 +10,8 @@ namespace {
 using Footprint = std::pair<int, int>;
 
 // By RescueGingerManSize.
-constexpr std::array<Footprint, 9> kFootprints = {{{0, 0}, {1, 2}, {2, 1}, {2, 4}, {4, 2}, {3, 6}, {6, 3}, {4, 8}, {8, 4}}};
+constexpr std::array<Footprint, 9> kFootprints = {
+    {{0, 0}, {1, 2}, {2, 1}, {2, 4}, {4, 2}, {3, 6}, {6, 3}, {4, 8}, {8, 4}}};
 
 Footprint FootprintOf(RescueGingerManSize size) {
     const auto index = static_cast<std::size_t>(size);

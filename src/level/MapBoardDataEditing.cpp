@@ -9,9 +9,16 @@ namespace {
 std::optional<int> StoredColor(ChipType chipType, int chipID) {
     using enum ChipType;
     switch (chipType) {
-        case SimpleChip: case SimpleBomb: case HBomb: case VBomb: return chipID;
-        case None: case BringDown: case RainbowBomb: case CandyChip: case ChamelonChip: case OreoCracker:
-            return kRandomChip;
+        case SimpleChip:
+        case SimpleBomb:
+        case HBomb:
+        case VBomb: return chipID;
+        case None:
+        case BringDown:
+        case RainbowBomb:
+        case CandyChip:
+        case ChamelonChip:
+        case OreoCracker: return kRandomChip;
         case Empty: return kNoChip;
         default: return std::nullopt;
     }

@@ -16,10 +16,9 @@ constexpr int kAddedGeneratorWeight = 30;
 
 // The cells that would join a chip at (0, 0) in a line of three or a square of four. A line names a cell twice.
 constexpr BoardPosition kMatchPatterns[][3] = {
-    {{0, 1}, {0, 2}, {0, 2}},     {{1, 0}, {2, 0}, {2, 0}},   {{0, -1}, {0, -2}, {0, -2}},
-    {{-1, 0}, {-2, 0}, {-2, 0}},  {{-1, 0}, {1, 0}, {1, 0}},  {{0, -1}, {0, 1}, {0, 1}},
-    {{-1, 1}, {0, 1}, {-1, 0}},   {{0, 1}, {1, 1}, {1, 0}},   {{-1, 0}, {-1, -1}, {0, -1}},
-    {{0, -1}, {1, -1}, {1, 0}},
+    {{0, 1}, {0, 2}, {0, 2}},     {{1, 0}, {2, 0}, {2, 0}},   {{0, -1}, {0, -2}, {0, -2}}, {{-1, 0}, {-2, 0}, {-2, 0}},
+    {{-1, 0}, {1, 0}, {1, 0}},    {{0, -1}, {0, 1}, {0, 1}},  {{-1, 1}, {0, 1}, {-1, 0}},  {{0, 1}, {1, 1}, {1, 0}},
+    {{-1, 0}, {-1, -1}, {0, -1}}, {{0, -1}, {1, -1}, {1, 0}},
 };
 
 bool FormsMatch(const MapBoardData& board, int x, int y) {
@@ -137,7 +136,8 @@ void MapBoardData::AddChipTypeInRandomList() {
     if (!color) return;
     for (auto& [cell, generator] : dicGeneratorSpecialDropBlock) {
         generator.totalProb += kAddedGeneratorWeight;
-        generator.dropBlocks.at(static_cast<std::size_t>(*color)) = {{ChipType::SimpleChip, *color + 1}, kAddedGeneratorWeight};
+        generator.dropBlocks.at(static_cast<std::size_t>(*color)) = {{ChipType::SimpleChip, *color + 1},
+                                                                     kAddedGeneratorWeight};
     }
 }
 

@@ -124,7 +124,8 @@ private:
         if (parts_.size() != 3) return IBlockType::Digging_HP1;
         if (parts_[2].starts_with("T1")) {
             if (parts_[1].starts_with('G')) return IBlockType::Digging_HP1_Treasure_G1;
-            return parts_[1].starts_with('S') ? IBlockType::Digging_HP1_Treasure_G2 : IBlockType::Digging_HP1_Treasure_G3;
+            return parts_[1].starts_with('S') ? IBlockType::Digging_HP1_Treasure_G2
+                                              : IBlockType::Digging_HP1_Treasure_G3;
         }
         const auto* dig = Find(kDigBlocks, &DigBlock::suffix, text_.substr(text_.rfind('.')));
         return dig ? dig->first : IBlockType::Digging_HP1;

@@ -1,13 +1,13 @@
-#include "economy/profile/PlayerDataManager.h"
 #include "analytics/AppEventManager.h"
+#include "economy/profile/PlayerDataManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/IRVManager.h"
-#include "platform/scene/Time.h"
 #include "frame/SceneControlManager.h"
 #include "frame/sound/SoundSFX.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
@@ -20,7 +20,8 @@ constexpr int kWorthOfFlyingCoin = 10, kMostFlyingCoins = 10;
 constexpr double kStorePatienceSeconds = 15;
 
 bool IsCoinShop(PopupType type) {
-    return type == PopupType::PopupShopCoin || type == PopupType::PopupCoinDoubleShop || type == PopupType::PopupCoinShop2;
+    return type == PopupType::PopupShopCoin || type == PopupType::PopupCoinDoubleShop ||
+           type == PopupType::PopupCoinShop2;
 }
 
 }  // namespace

@@ -169,10 +169,14 @@ TEST_F(Events, BoostersAreReportedInTheOrderOfTheirUse) {
         box.listUsedBoosterOrder.push_back(booster);
         events.SendAppEventInGameItemUsed(13, 300, 2, booster, 20, 5, std::array{3, 4});
     }
-    EXPECT_THAT(sink.events.back().parameters, IsSupersetOf({"ITEM_TYPE='Rainbow'", "NUMBER_OF_ITEMS_ALREADY_USED=1", "ITEM_TYPE_USED_RIGHT_BEFORE='Hammer'", "LEVEL_OBJECTIVE_LEFT=7"}));
+    EXPECT_THAT(sink.events.back().parameters,
+                IsSupersetOf({"ITEM_TYPE='Rainbow'", "NUMBER_OF_ITEMS_ALREADY_USED=1",
+                              "ITEM_TYPE_USED_RIGHT_BEFORE='Hammer'", "LEVEL_OBJECTIVE_LEFT=7"}));
     box.dateTimeGameStart = DateTime::Now().AddSeconds(-59.5);
     events.SendAppEventLevelClear(13, 2, 5000, 1);
-    EXPECT_THAT(sink.events.back().parameters, IsSupersetOf({"ITEM_TYPE_USED_1='Magic Hammer'", "ITEM_TYPE_USED_2='Rainbow'", "ITEM_TYPE_USED_5='NONE'", "PLAYTIME_IN_SECONDS=60"}));
+    EXPECT_THAT(sink.events.back().parameters,
+                IsSupersetOf({"ITEM_TYPE_USED_1='Magic Hammer'", "ITEM_TYPE_USED_2='Rainbow'",
+                              "ITEM_TYPE_USED_5='NONE'", "PLAYTIME_IN_SECONDS=60"}));
 }
 
 TEST_F(Events, CommonParametersRoundAndCountDaysTheirOwnWay) {
@@ -189,8 +193,11 @@ TEST_F(Events, CommonParametersRoundAndCountDaysTheirOwnWay) {
 
     app.device.SetLocalNow({2026, 3, 11, 0, 59});
     EXPECT_EQ(Value(TIME_STAMP_TIME_IN_A_DAY), "'00:30'");
-    const std::array<const char*, 3> sessionEnds[] = {{"2026-03-10T23:00:00", "1", "1"}, {"2026-03-11T00:01:00", "0", "0"},
-        {"2026-03-11T01:30:00", "0", "-101"}, {"2026-03-11T02:00:00", "-100", "-101"}, {"last week", "-1", "-1"}};
+    const std::array<const char*, 3> sessionEnds[] = {{"2026-03-10T23:00:00", "1", "1"},
+                                                      {"2026-03-11T00:01:00", "0", "0"},
+                                                      {"2026-03-11T01:30:00", "0", "-101"},
+                                                      {"2026-03-11T02:00:00", "-100", "-101"},
+                                                      {"last week", "-1", "-1"}};
     for (const auto& [end, hours, days] : sessionEnds) {
         Preferences::SetString("SessionEndDateTime", end);
         EXPECT_EQ(Value(PLAYER_HOURS_SINCE_LAST_SESSION_END), hours) << end;
@@ -204,7 +211,8 @@ TEST_F(Events, LoyaltyIsAdvertisementsADayOrMinusDaysToAnAdvertisement) {
         player.adsCount = ads;
         Preferences::SetInt("WDate", Utils::ConvertToTimestamp(DateTime::UtcNow().AddDays(-days).AddHours(1)));
         events.SendAppEventPlayerSessionStart(0, SessionStartedAs::First_Launch);
-        EXPECT_THAT(sink.events.back().parameters, Contains(fmt::format("ADS_LOYALTY={}", loyalty))) << ads << " " << days;
+        EXPECT_THAT(sink.events.back().parameters, Contains(fmt::format("ADS_LOYALTY={}", loyalty)))
+            << ads << " " << days;
     }
 }
 
@@ -217,19 +225,28 @@ TEST_F(Events, NoStoredValueOrClockOverflowsABuilder) {
         for (int type = 0; type <= int(Max); ++type) Value(AppEventCommonParam::ParamType(type));
         events.SendAppEventCoinConsumed(INT_MAX, 1, 0, 0, CoinCategory(99), "", 0);
         events.SendAppEventLevelFail(1, 0, 0, 0, std::array{INT_MAX, INT_MAX});
-        EXPECT_THAT(sink.events.back().parameters, IsSupersetOf({fmt::format("PLAYTIME_IN_SECONDS={}", playTime), fmt::format("LEVEL_OBJECTIVE_LEFT={}", INT_MAX)}));
+        EXPECT_THAT(sink.events.back().parameters, IsSupersetOf({fmt::format("PLAYTIME_IN_SECONDS={}", playTime),
+                                                                 fmt::format("LEVEL_OBJECTIVE_LEFT={}", INT_MAX)}));
     }
     EXPECT_EQ(box.TotalSpentCoin, INT_MAX);
     EXPECT_EQ(Value(PLAYER_LEVEL_HIGHEST_PLAYABLE), std::to_string(INT_MAX));
 }
 
 TEST_F(Events, NoticesAndFunnelStepsHaveTheirLabels) {
-    const std::pair<int, const char*> notices[] = {{1, "RETENTION_D00"}, {7, "LIFE_LEFT_INBOX"}, {128, "RETENTION_D28"}, {200, "ENGAGEMENT_LUNCH_TIME"}, {499, "ENGAGEMENT_BED_TIME"}};
+    const std::pair<int, const char*> notices[] = {{1, "RETENTION_D00"},
+                                                   {7, "LIFE_LEFT_INBOX"},
+                                                   {128, "RETENTION_D28"},
+                                                   {200, "ENGAGEMENT_LUNCH_TIME"},
+                                                   {499, "ENGAGEMENT_BED_TIME"}};
     for (const auto& [number, id] : notices) EXPECT_EQ(AppEventManager::GetLocalNotiPushID(number), id);
-    for (const int number : {-250, 0, 5, 9, 103, 129, 199, 500}) EXPECT_EQ(AppEventManager::GetLocalNotiPushID(number), "");
+    for (const int number : {-250, 0, 5, 9, 103, 129, 199, 500})
+        EXPECT_EQ(AppEventManager::GetLocalNotiPushID(number), "");
 
     EXPECT_THAT(events.initialLaunchFunnel.IntialLaunchFunnel_Steps_Dic,
-                IsSupersetOf(std::map<int, std::string>{{0, "01. App Launched"}, {5, "05-1. Tutorial : Level 1 Finished"}, {16, "13-1. Magic Hammer Clicked-1"}, {74, "91. Level Failed"}}));
+                IsSupersetOf(std::map<int, std::string>{{0, "01. App Launched"},
+                                                        {5, "05-1. Tutorial : Level 1 Finished"},
+                                                        {16, "13-1. Magic Hammer Clicked-1"},
+                                                        {74, "91. Level Failed"}}));
 }
 
 TEST(AnalyticsLocalData, AnUnreadableRecordIsTheDefaultOne) {

@@ -62,7 +62,8 @@ private:
 
     bool WriteLedger(const std::vector<Purchase>& open) override {
         if (std::ranges::count(open, Payment(books_.payments))) ++books_.payments;
-        for (int i = 0; i < books_.payments; ++i) books_.confirmed[std::size_t(i)] = !std::ranges::count(open, Payment(i));
+        for (int i = 0; i < books_.payments; ++i)
+            books_.confirmed[std::size_t(i)] = !std::ranges::count(open, Payment(i));
         return true;
     }
 
@@ -71,7 +72,8 @@ private:
 
 // The headless device, but with a real data folder.
 struct DeviceOnDisk final : HeadlessDevice {
-    DeviceOnDisk(const TempFolder& folder, Witness& witness) : disk(folder / "data", folder / "settings.json"), till(witness) {}
+    DeviceOnDisk(const TempFolder& folder, Witness& witness)
+        : disk(folder / "data", folder / "settings.json"), till(witness) {}
     Storage& Store() override { return disk; }
     StoreService& Purchases() override { return till; }
 
@@ -88,7 +90,8 @@ std::string LevelTable(int version) {
 
 void DownloadNewerLevels(DeviceOnDisk& device) {
     const int version = LocalDataManager::GetTableVersion()->map + 1;
-    device.network.Answer(kTables + std::string("table_version/.json"), fmt::format(R"({{"map":{},"option":0}})", version));
+    device.network.Answer(kTables + std::string("table_version/.json"),
+                          fmt::format(R"({{"map":{},"option":0}})", version));
     device.network.Answer(kTables + std::string("map/.json"), LevelTable(version));
     GameDataLoadManager::Instance().StartLoadData();
 }
@@ -130,7 +133,8 @@ void FillDisk(int room) {
 
 void SetWritable(const fs::path& folder, bool writable) {
     const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) fs::permissions(entry, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry, fs::perms::owner_write, change);
 }
 
 // Or root would write all the same.
@@ -204,14 +208,16 @@ private:
         EXPECT_GE(player.CurrentLevelNo, witness_.level);
         EXPECT_GE(player.Coin, witness_.coins);
         if (device.disk.HasFile("ver.txt")) {
-            EXPECT_GE(MapData(1).moveCount, LocalDataManager::GetTableVersion()->map) << "the version is ahead of its table";
+            EXPECT_GE(MapData(1).moveCount, LocalDataManager::GetTableVersion()->map)
+                << "the version is ahead of its table";
         }
     }
 
     TempFolder folder_;
     RandomStream random_{std::uint64_t(GetParam())};
     int roundTicks_ = 0;
-    Witness& witness_ = *new (mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness{};
+    Witness& witness_ =
+        *new (mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness{};
 };
 
 TEST_P(CrashAttack, OnASoundDisk) { Attack(DiskState::Sound, AttackSize(80, 500)); }

@@ -44,7 +44,8 @@ TEST(Helpers, DamagedBytesAreAnError) {
     for (const char* hex : {"4", "4g", "00", "00000000000000000000000000000000"}) {
         EXPECT_THROW(AESWrapper::AESDecrypt128(hex, kKey), std::runtime_error) << hex;
     }
-    for (const char* text : {"abc", "a===", "ab=d", "ab!d", "    "}) EXPECT_THROW(XOR::base64Decode(text), std::runtime_error) << text;
+    for (const char* text : {"abc", "a===", "ab=d", "ab!d", "    "})
+        EXPECT_THROW(XOR::base64Decode(text), std::runtime_error) << text;
 
     const std::string packed = ByteCompressor::compress("some bytes to pack", 1);
     for (std::size_t size = 0; size < packed.size(); ++size) {
@@ -74,8 +75,8 @@ TEST(Helpers, AHostileArchiveWritesNothing) {
         for (const char c : name) bytes += {c, '\0'};
         return bytes + rest;
     };
-    for (const std::string& bad : {entry("../escaped"), entry("a\\..\\..\\escaped"), entry(folder / "escaped"), entry(""),
-                                   entry("long", "\xff\xff\xff\x7fx"), "\xff\xff\xff\xff"s}) {
+    for (const std::string& bad : {entry("../escaped"), entry("a\\..\\..\\escaped"), entry(folder / "escaped"),
+                                   entry(""), entry("long", "\xff\xff\xff\x7fx"), "\xff\xff\xff\xff"s}) {
         Disk::Replace(folder / "archive", Gzip::Compress(entry("fine") + bad));
         EXPECT_THROW(Utils::DecompressToDirectory(folder / "archive", folder / "out"), std::runtime_error);
         EXPECT_FALSE(fs::exists(folder / "escaped") || fs::exists(folder / "out"));
@@ -87,7 +88,8 @@ TEST(Helpers, AStringTableIsReadWholeOrNotAtAll) {
     const std::string document = "<?xml version='1.0'?><table>" + row + "</table>";
     const XMLNode root = XMLParser::Parse(document);
     EXPECT_EQ(root.GetValue("table>0>StrIndex>0>@id"), "7");
-    for (const char* path : {"table>0", "table>1>_name", "table>-1>_name", "table>0>_name>0"}) EXPECT_FALSE(root.GetValue(path));
+    for (const char* path : {"table>0", "table>1>_name", "table>-1>_name", "table>0>_name>0"})
+        EXPECT_FALSE(root.GetValue(path));
 
     StringDataTable table;
     std::string deep;
@@ -106,14 +108,16 @@ TEST(Helpers, AStringTableIsReadWholeOrNotAtAll) {
 TEST(Helpers, SmallOnesGiveTheirTextsAndValues) {
     EXPECT_EQ(ConvertFormat::ConvertTimeToHMS(3661), "01:01:01");
     EXPECT_EQ(CommonUtil::ArrayToString(std::array{1, 2}), "[1,2]");
-    EXPECT_EQ(CommonUtil::JsonUtil::Beautify(R"({"b":[1],"a":2})"), "{\n    \"b\": [\n        1\n    ],\n    \"a\": 2\n}");
+    EXPECT_EQ(CommonUtil::JsonUtil::Beautify(R"({"b":[1],"a":2})"),
+              "{\n    \"b\": [\n        1\n    ],\n    \"a\": 2\n}");
     EXPECT_EQ(Http::FormEncode(Utils::JsonToWWWForm(R"({"a":"x&y","b":null,"c":3})")), "a=x%26y&c=3");
     EXPECT_THAT(Utils::JsonToWWWForm("{}"), ElementsAre(Pair("this post is null", "0")));
     EXPECT_EQ((IntVector2{1, 1} - Vec2(1.9f, -1.9f)) * 2, (IntVector2{0, 4}));
     EXPECT_THAT(tarnwick::Util::ResizeArray<int>({{1, 2}}, 2, 1), ElementsAre(ElementsAre(1), ElementsAre(0)));
 
     RealTimeOptionData rating{true, {5}};
-    EXPECT_THAT((std::array{rating.AskLevelRating(4), rating.AskLevelRating(5), rating.AskLevelRating(5)}), ElementsAre(false, true, false));
+    EXPECT_THAT((std::array{rating.AskLevelRating(4), rating.AskLevelRating(5), rating.AskLevelRating(5)}),
+                ElementsAre(false, true, false));
 }
 
 TEST(Helpers, ABuildStepTreatsAnyPathAsOneWord) {

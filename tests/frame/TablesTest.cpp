@@ -59,7 +59,8 @@ TEST_F(Tables, OnlyANewerTableIsFetchedAndItOpensNewLevels) {
     EXPECT_EQ(Preferences::GetInt("LastVer"), 100000);
     EXPECT_EQ(ServerDataTable::Instance().GetTutorialIndex(6), 1);
 
-    const std::string option = R"({ "MAX_LEVEL": 60, "CP_ENABLE": 2, "AD_INT_COUNT_ANDROID": 3, "AD_INT_COUNT_IOS": 9 })";
+    const std::string option =
+        R"({ "MAX_LEVEL": 60, "CP_ENABLE": 2, "AD_INT_COUNT_ANDROID": 3, "AD_INT_COUNT_IOS": 9 })";
     Answer("table_version", R"({"map":5,"option":3})");
     Answer("option", option);
     Launch();
@@ -77,10 +78,17 @@ TEST_F(Tables, OnlyANewerTableIsFetchedAndItOpensNewLevels) {
 
 TEST_F(Tables, ABadAnswerChangesNothingAndIsAskedForAgain) {
     Answer("table_version", R"({"map":6,"option":3})");
-    const std::pair<std::string, int> answers[] = {
-        {"null", 200}, {"", 200}, {"<html>", 200}, {"[]", 200}, {R"({"error":"denied"})", 200}, {kThreeLevels, 500},
-        {R"({"MAX_LEVEL":60})", 401}, {R"({"MAX_LEVEL":"60"})", 200}, {R"({"MAX_LEVEL":1e12})", 200},
-        {R"([{"gid":"one"}])", 200}, {std::string(100'000, '[') + std::string(100'000, ']'), 200}};
+    const std::pair<std::string, int> answers[] = {{"null", 200},
+                                                   {"", 200},
+                                                   {"<html>", 200},
+                                                   {"[]", 200},
+                                                   {R"({"error":"denied"})", 200},
+                                                   {kThreeLevels, 500},
+                                                   {R"({"MAX_LEVEL":60})", 401},
+                                                   {R"({"MAX_LEVEL":"60"})", 200},
+                                                   {R"({"MAX_LEVEL":1e12})", 200},
+                                                   {R"([{"gid":"one"}])", 200},
+                                                   {std::string(100'000, '[') + std::string(100'000, ']'), 200}};
     for (const auto& [body, status] : answers) {
         SCOPED_TRACE(body.substr(0, 40));
         Answer("option", body, status);
@@ -146,7 +154,8 @@ TEST_F(Tables, TheyArriveFromARealServer) {
 // The expected text is from `openssl enc -aes-256-ecb -a`.
 TEST(DataEncryption, KeepsTheFormatOfStoredFiles) {
     const std::string key = "0123456789abcdef0123456789abcdef";
-    EXPECT_EQ(DataEncryption::EncryptString(R"({"map":5,"option":2})", key), "x3USgt760Bzo2lUTLxAoUNUJsWWqLie1U/jUU6q4ZnQ=");
+    EXPECT_EQ(DataEncryption::EncryptString(R"({"map":5,"option":2})", key),
+              "x3USgt760Bzo2lUTLxAoUNUJsWWqLie1U/jUU6q4ZnQ=");
     for (const std::string text : {"", "é", "sixteen bytes..."}) {
         EXPECT_EQ(DataEncryption::DecryptString(DataEncryption::EncryptString(text, key), key), text);
     }
@@ -158,7 +167,8 @@ TEST(GlobalSetting, AVersionNeedsThreeNumbers) {
         app.device.storage.resources["config.json.android"] = R"({"AppVersion":")" + version + R"("})";
         GlobalSetting::LoadConfigData();
         const ConfigJson& config = *GlobalSetting::ConfigData;
-        return std::tuple(config.AppContentVersion, config.AppVersionNumber, config.AppVersionCode, app.TakeLog("version"));
+        return std::tuple(config.AppContentVersion, config.AppVersionNumber, config.AppVersionCode,
+                          app.TakeLog("version"));
     };
     EXPECT_THAT(load("2.10.7"), FieldsAre("2.10", 201007, 200000, 0));
     for (const char* bad : {"2.10", "2.x.7", "", "2..7", "99999.0.0"}) {
@@ -172,7 +182,8 @@ TEST(SampleExchange, ReadsBackOnlyAfterTheFirstRecordWasStored) {
     app.device.network.Answer(kRoot + "users/12.json", "{}");
     Main::OnAppStart();
     app.Step(5);
-    EXPECT_THAT(app.device.network.RequestLines(), ElementsAre("PUT " + kRoot + "users/11.json", "PUT " + kRoot + "users/12.json"));
+    EXPECT_THAT(app.device.network.RequestLines(),
+                ElementsAre("PUT " + kRoot + "users/11.json", "PUT " + kRoot + "users/12.json"));
 
     LoopbackServer server;
     server.Serve("/users/11.json", {"{}"});
@@ -180,8 +191,10 @@ TEST(SampleExchange, ReadsBackOnlyAfterTheFirstRecordWasStored) {
     UseRealNetwork(app.device);
     Main::OnAppStart();
     ASSERT_TRUE(AwaitNetwork(app, [&] { return server.Requests().size() == 4; }));
-    EXPECT_THAT(app.device.network.RequestLines(), IsSupersetOf({"GET " + server.Url("/users/11.json"), "GET " + server.Url("/users.json")}));
-    EXPECT_THAT(server.Requests(), Contains(Field(&HttpRequest::body, R"({"name":"Maren","surname":"Oakhollow","age":36})")));
+    EXPECT_THAT(app.device.network.RequestLines(),
+                IsSupersetOf({"GET " + server.Url("/users/11.json"), "GET " + server.Url("/users.json")}));
+    EXPECT_THAT(server.Requests(),
+                Contains(Field(&HttpRequest::body, R"({"name":"Maren","surname":"Oakhollow","age":36})")));
 }
 
 }  // namespace

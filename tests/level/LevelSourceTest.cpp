@@ -11,7 +11,8 @@ namespace {
 std::string Source(const std::string& header, const std::string& middleRow = ". . .") {
     std::string text = "moves 9  # a comment\nstars 1 2 3\n" + header + "\nboard\n";
     for (int row = 0; row < 6; ++row) text += "- - - - - - - - -\n";
-    for (const std::string& row : {std::string(". GS ."), middleRow, std::string(". . .")}) text += row + " - - - - - -\n";
+    for (const std::string& row : {std::string(". GS ."), middleRow, std::string(". . .")})
+        text += row + " - - - - - -\n";
     return text;
 }
 

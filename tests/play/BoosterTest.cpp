@@ -8,7 +8,6 @@
 namespace hm {
 namespace {
 
-
 int& Held(BoosterType type) { return PlayerDataManager::Instance().BoosterCount[type]; }
 
 TEST(Boosters, EachActsOnEachKindOfTarget) {

@@ -60,8 +60,9 @@ TEST(MovingSection, MovesAtTheStartAndAfterACrushInsideWithItsSourceAndWall) {
 
 TEST(MovingSection, ASwapThroughTheWallThatItBroughtAlongIsNoMove) {
     const auto slideRight = [](MapData& data) {
-        data.listBoardData.AddMovingSlot(0, 0, MovingDirection::Right, 2, 1, 1); };
-Level level({"N1:WV N2 0 N1 N1"}, {.edit = slideRight});
+        data.listBoardData.AddMovingSlot(0, 0, MovingDirection::Right, 2, 1, 1);
+    };
+    Level level({"N1:WV N2 0 N1 N1"}, {.edit = slideRight});
     ASSERT_EQ(level.Rows(), Drawing{"0 N1 N2 N1 N1"});
     EXPECT_TRUE(GameMain::FindMoves().empty());
 }

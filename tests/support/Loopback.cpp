@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 struct LoopbackServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         const Page page = pages.contains(request.target) ? pages[request.target] : Page{.status = 404};
         if (page.hangs) stopped.wait(lock, [this] { return stopping; });
         response.status = page.status;

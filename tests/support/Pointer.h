@@ -10,7 +10,6 @@ namespace hm {
 class GameObject;
 class TestApp;
 
-
 /// Presses and releases over the widget, and runs the frames that takes. Throws when the widget is missing, or the
 /// pointer would hit something else.
 void Click(TestApp& app, std::string_view path, MouseButton button = MouseButton::Left);

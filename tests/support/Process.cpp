@@ -1,9 +1,9 @@
-#include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
+#include <csignal>
+#include <system_error>
 #include <utility>
 
 #include "support/Process.h"

@@ -36,7 +36,8 @@ protected:
         std::vector<Rgba> texels;
         ShippedPicture({root / "set.texels", picture["offset"], picture["length"], size})
             .Read(0, [&](glm::ivec2, const Pixels& band) { std::ranges::copy(band.data, std::back_inserter(texels)); });
-        const Rgba texel = texels.at(size_t((sprite["rect"][1].get<int>() + y) * size.x + sprite["rect"][0].get<int>() + x));
+        const Rgba texel =
+            texels.at(size_t((sprite["rect"][1].get<int>() + y) * size.x + sprite["rect"][0].get<int>() + x));
         return fmt::format("{:02x}{:02x}{:02x}{:02x}", texel.r, texel.g, texel.b, texel.a);
     }
 
@@ -71,7 +72,8 @@ TEST_F(AtlasCompiler, MakesVariantsFromSharedDefinitionsAndFollowsTheirEdits) {
 TEST_F(AtlasCompiler, DescribesSpritesAndKeepsTheirEdgesCleanUnderFiltering) {
     Write("set/Half.svg",
           R"(<svg width="8" height="4" border="1 2 3 4"><rect width="4" height="4" fill="#0f0"/></svg>)");
-    Write("set/Sky.svg", R"(<svg width="42" height="200" scale="0.5"><rect y="180" width="42" height="20" fill="#00f"/></svg>)");
+    Write("set/Sky.svg",
+          R"(<svg width="42" height="200" scale="0.5"><rect y="180" width="42" height="20" fill="#00f"/></svg>)");
     Compile();
     EXPECT_EQ(index["sprites"]["Half"].dump(),
               R"({"border":[1.0,2.0,3.0,4.0],"picture":0,"rect":[2,2,16,8],"size":[8.0,4.0]})");

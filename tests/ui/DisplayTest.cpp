@@ -61,7 +61,8 @@ TEST(Display, EachRealGoalHasACounterThatStopsAtZeroWithACheck) {
     Display().UpdateCollect(CollectBlockType::NormalYellow, 3);
     Display().UpdateCollect(CollectBlockType::Jelly, 3);
     const InGameUICollectBlock& red = *Display().varPortrait->dicCollectObjs.Find(CollectBlockType::NormalRed)->second;
-    const InGameUICollectBlock& yellow = *Display().varPortrait->dicCollectObjs.Find(CollectBlockType::NormalYellow)->second;
+    const InGameUICollectBlock& yellow =
+        *Display().varPortrait->dicCollectObjs.Find(CollectBlockType::NormalYellow)->second;
     EXPECT_EQ(red.TextTargetCount->text + yellow.TextTargetCount->text, "03");
     EXPECT_TRUE(red.ObjCheck->ActiveSelf() && !yellow.ObjCheck->ActiveSelf());
     EXPECT_EQ(red.ImageTarget->gameObject().ChildCount() + yellow.ImageTarget->gameObject().ChildCount(), 1)
@@ -72,7 +73,8 @@ TEST(Display, AimingLeavesOnlyThatBoostersButtonUsable) {
     Level level(kBoard);
     const auto usable = [] {
         std::string flags;
-        for (const auto& booster : Display().varPortrait->boosterUI) flags += booster->Get<Button>()->Interactable() ? 'y' : 'n';
+        for (const auto& booster : Display().varPortrait->boosterUI)
+            flags += booster->Get<Button>()->Interactable() ? 'y' : 'n';
         return flags;
     };
     level.driver.PressBoosterButton(BoosterType::HVBomb);
@@ -89,7 +91,8 @@ TEST(Display, TheIntroEndsWithEverythingBackInPlace) {
     Level level(kBoard);
     const auto places = [] {
         std::vector<Vec2> all;
-        for (const char* name : {"Moves", "Goals", "Score", "Level", "Boosters", "Settings"}) all.push_back(ScreenCenter(RequireWidget(name)));
+        for (const char* name : {"Moves", "Goals", "Score", "Level", "Boosters", "Settings"})
+            all.push_back(ScreenCenter(RequireWidget(name)));
         return all;
     };
     const auto before = places();

@@ -31,7 +31,9 @@ TEST_F(PopupStack, EachButtonGivesItsResultAfterThePopupHasLeft) {
         const auto report = [this](std::string result) {
             return [this, result] { notes.push_back(Popups().IsOpenPopupNow() ? "still open" : result); };
         };
-        Popups().Open(kQuestion, {.actionCloseEvent = report("close"), .actionEvent = report("ok"), .actionNegativeEvent = report("negative")});
+        Popups().Open(kQuestion, {.actionCloseEvent = report("close"),
+                                  .actionEvent = report("ok"),
+                                  .actionNegativeEvent = report("negative")});
         app.Run(1);
         tour.Click(button);
         EXPECT_FALSE(FindWidget("Blocker"));

@@ -14,7 +14,7 @@ struct SpriteSource {
     double width = 0;
     double height = 0;
     std::array<double, 4> border{};
-    std::string png;  // a file to write it to as well, for use outside the game
+    std::string png;   // a file to write it to as well, for use outside the game
     std::string same;  // for an alias, the sprite whose picture it shares; it has nothing else but a name
 };
 

@@ -12,6 +12,7 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 200, 120, 160, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, nullptr);
     SDL_RenderPresent(renderer);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
     return EXIT_SUCCESS;
 }

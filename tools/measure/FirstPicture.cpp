@@ -49,7 +49,8 @@ bool Await(Screen screen, bool picture) {
 int main(int argc, char** argv) {
     const Screen screen = argc > 2 ? MapScreen(argv[1]) : Screen();
     if (screen.empty() || !Await(screen, false)) {
-        std::fputs("usage: first-picture SCREEN_FILE PROGRAM [ARGUMENTS]   (the file that Xvfb -fbdir keeps)\n", stderr);
+        std::fputs("usage: first-picture SCREEN_FILE PROGRAM [ARGUMENTS]   (the file that Xvfb -fbdir keeps)\n",
+                   stderr);
         return EXIT_FAILURE;
     }
 

@@ -1,3 +1,4 @@
+#include "screens/Tour.h"
 #include "autoplay/Policy.h"
 #include "autoplay/Widgets.h"
 #include "economy/profile/PlayerDataManager.h"
@@ -8,7 +9,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/events/EventSystem.h"
 #include "play/GameMain.h"
-#include "screens/Tour.h"
 #include "ui/popups/PopupManager.h"
 
 namespace hm {

@@ -34,7 +34,8 @@ std::string Between(const std::string& text, std::string_view label, std::string
 }  // namespace
 
 std::string GetSVNRevision() {
-    return Cached(*svnVersion, "revision", [](const std::string& text) { return OneLine(Between(text, "Last Changed Rev: ", "\n")); });
+    return Cached(*svnVersion, "revision",
+                  [](const std::string& text) { return OneLine(Between(text, "Last Changed Rev: ", "\n")); });
 }
 
 std::string GetSVNRevisionDate() {

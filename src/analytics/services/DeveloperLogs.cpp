@@ -26,9 +26,13 @@ void DebugColor::LogBlue(std::string_view message, const GameObject* context) { 
 void DebugColor::LogPurple(std::string_view message, const GameObject* context) { WriteIn("purple", message, context); }
 
 void Debug::Log(std::string_view message, const GameObject* context) { Write(LogType::Info, message, context); }
-void Debug::LogWarning(std::string_view message, const GameObject* context) { Write(LogType::Warning, message, context); }
+void Debug::LogWarning(std::string_view message, const GameObject* context) {
+    Write(LogType::Warning, message, context);
+}
 void Debug::LogError(std::string_view message, const GameObject* context) { Write(LogType::Error, message, context); }
-void Debug::DrawLine(Vec3 start, Vec3 end) { Log(fmt::format("Line ({}, {}) to ({}, {})", start.x, start.y, end.x, end.y)); }
+void Debug::DrawLine(Vec3 start, Vec3 end) {
+    Log(fmt::format("Line ({}, {}) to ({}, {})", start.x, start.y, end.x, end.y));
+}
 void Debug::DrawRay(Vec3 start, Vec3 direction) { DrawLine(start, start + direction); }
 void Debug::Break() { LogWarning("Break"); }
 
@@ -40,7 +44,8 @@ std::string QVLogSendToJandi::url() { return Settings::Get("QVLogSendToJandiUrl"
 
 void FtpUploader::Upload(const std::string& filename, const std::string& server, const std::string& username,
                          const std::string& password, const std::string& initialPath) {
-    if (server.empty() || server.find_first_of("/@?# ") != server.npos) throw std::invalid_argument("Malformed FTP server");
+    if (server.empty() || server.find_first_of("/@?# ") != server.npos)
+        throw std::invalid_argument("Malformed FTP server");
     std::string url = "ftp://" + server;
     for (const auto& segment : (initialPath / std::filesystem::path(filename).filename()).relative_path()) {
         url += "/" + Http::PercentEncode(segment.string());

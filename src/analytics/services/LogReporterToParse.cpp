@@ -17,7 +17,8 @@ namespace {
 // One question mark for each character of valid UTF-8 that is not ASCII.
 std::string ToAscii(std::string text) {
     std::erase_if(text, [](unsigned char c) { return (c & 0xC0) == 0x80; });
-    std::ranges::replace_if(text, [](unsigned char c) { return c >= 0x80; }, '?');
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c >= 0x80; }, '?');
     return text;
 }
 

@@ -46,7 +46,8 @@ void LuCrossPromotion::OnRecord(const HttpResponse& response) {
     data = *record;
     IsEnable = data.enable == 1;
     if (!IsEnable || LoadCachedPicture()) return;
-    Http::Send({.url = PictureAddress(data.game), .sizeLimit = kLargestPictureBytes}, {this, &LuCrossPromotion::OnPicture});
+    Http::Send({.url = PictureAddress(data.game), .sizeLimit = kLargestPictureBytes},
+               {this, &LuCrossPromotion::OnPicture});
 }
 
 bool LuCrossPromotion::LoadCachedPicture() {
@@ -62,7 +63,8 @@ bool LuCrossPromotion::LoadCachedPicture() {
 void LuCrossPromotion::OnPicture(const HttpResponse& response) {
     const Sprite picture = response.Ok() ? Sprite::FromFileBytes(response.body) : Sprite();
     if (!picture || !DataFiles::Write(FileOf(data.game), response.body)) return;
-    if (const std::string before = Preferences::GetString(kGameKey); before != data.game) DataFiles::Remove(FileOf(before));
+    if (const std::string before = Preferences::GetString(kGameKey); before != data.game)
+        DataFiles::Remove(FileOf(before));
 
     const Preferences::Transaction transaction;
     Preferences::SetInt(kVersionKey, data.version);
@@ -73,7 +75,8 @@ void LuCrossPromotion::OnPicture(const HttpResponse& response) {
 
 void LuCrossPromotion::AddObserver(ILuCrossPromotionObserver& obj) {
     std::erase_if(listObserver, [](const auto& view) { return !view; });
-    if (std::ranges::none_of(listObserver, [&obj](const auto& view) { return view == &obj; })) listObserver.emplace_back(obj);
+    if (std::ranges::none_of(listObserver, [&obj](const auto& view) { return view == &obj; }))
+        listObserver.emplace_back(obj);
 }
 
 void LuCrossPromotion::Update() {

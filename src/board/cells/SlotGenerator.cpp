@@ -38,7 +38,8 @@ void SlotGenerator::Update() {
         board->GetBringDownChip(slot->x, slot->y, EntryPosition());
         return;
     }
-    const auto* weighted = FindList(*slot, board->dicGeneratorSpecialDrop, board->boardData->dicGeneratorSpecialDropBlock);
+    const auto* weighted =
+        FindList(*slot, board->dicGeneratorSpecialDrop, board->boardData->dicGeneratorSpecialDropBlock);
     weighted ? DropWeighted(*weighted) : DropFixed();
     board->SetChipPositionNextDownChip(slot->x, slot->y);
     game->isJustGenerateChip = true;

@@ -89,7 +89,8 @@ Routine Chip::CloseToYouRoutine(int eventCount, Vec3 dir) {
     GameMain::main->isLockDrop = locksDropForHint_ = true;
     const Tween lean = Tweens::Sequence(gameObject());
     lean.Append(Tweens::Scale(gameObject(), kLeanScale, kLeanScaleSeconds));
-    lean.Append(Tweens::LocalMove(gameObject(), dir * kLeanDistance, kLeanSeconds).SetLoops(kLeanPasses, LoopType::Yoyo));
+    lean.Append(
+        Tweens::LocalMove(gameObject(), dir * kLeanDistance, kLeanSeconds).SetLoops(kLeanPasses, LoopType::Yoyo));
     lean.Append(Tweens::Scale(gameObject(), scale, kLeanScaleSeconds));
 
     co_await WaitForNextEvent(eventCount);

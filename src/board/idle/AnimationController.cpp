@@ -24,14 +24,10 @@ constexpr std::array kLoopKinds = {Type::ColorHVBomb, Type::SimpleBomb, Type::Sm
                                    Type::Rainbow,     Type::Chameleon,  Type::BoardLine};
 
 constexpr std::pair<Type, float> dicAnimationTimeOfType[] = {
-    {Type::Crow, 10.767f},         {Type::MagicalCrow, 11.15f},
-    {Type::ChocolateJail, 1.5f},   {Type::PastryBag, 1},
-    {Type::RescueFriend, 2},       {Type::Chameleon, 1},
-    {Type::ColorHVBomb, 1.5f},     {Type::SimpleBomb, 1},
-    {Type::Rainbow, 3},            {Type::SmallCandy, 5},
-    {Type::GingermanUnderTile, 2}, {Type::MIlk, 2},
-    {Type::QuorvaneExit, 2.483f},  {Type::BringdownEntryExit, 1},
-    {Type::RailPortal, 1},         {Type::BoardLine, 2},
+    {Type::Crow, 10.767f},        {Type::MagicalCrow, 11.15f},   {Type::ChocolateJail, 1.5f},   {Type::PastryBag, 1},
+    {Type::RescueFriend, 2},      {Type::Chameleon, 1},          {Type::ColorHVBomb, 1.5f},     {Type::SimpleBomb, 1},
+    {Type::Rainbow, 3},           {Type::SmallCandy, 5},         {Type::GingermanUnderTile, 2}, {Type::MIlk, 2},
+    {Type::QuorvaneExit, 2.483f}, {Type::BringdownEntryExit, 1}, {Type::RailPortal, 1},         {Type::BoardLine, 2},
 };
 
 struct GoalTurn {

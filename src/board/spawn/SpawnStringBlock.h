@@ -46,15 +46,25 @@ public:
 
     // All answer null when there is no template.
     static GameObject* GetSpawnBlockObject(Type type);
-    static GameObject* GetSpawnBlockObjectSimpleChip(int color) { return GetSpawnBlockObject(Type::SimpleBlockRed + color); }
+    static GameObject* GetSpawnBlockObjectSimpleChip(int color) {
+        return GetSpawnBlockObject(Type::SimpleBlockRed + color);
+    }
     static GameObject* GetSpawnBlockObjectSimpleBomb(int color) { return GetSpawnBlockObject(Type::BombRed + color); }
     static GameObject* GetSpawnBlockObjectHBomb(int color) { return GetSpawnBlockObject(Type::HBombRed + color); }
     static GameObject* GetSpawnBlockObjectVBomb(int color) { return GetSpawnBlockObject(Type::VBombRed + color); }
-    static GameObject* GetSpawnBlockObjectPlusMoveChip(int color) { return GetSpawnBlockObject(Type::PlusMoveChipRed + color); }
+    static GameObject* GetSpawnBlockObjectPlusMoveChip(int color) {
+        return GetSpawnBlockObject(Type::PlusMoveChipRed + color);
+    }
     static GameObject* GetSpawnBlockObjectBombMake(int color) { return GetSpawnBlockObject(Type::BombMakeRed + color); }
-    static GameObject* GetSpawnBlockObjectHBombMake(int color) { return GetSpawnBlockObject(Type::HBombMakeRed + color); }
-    static GameObject* GetSpawnBlockObjectVBombMake(int color) { return GetSpawnBlockObject(Type::VBombMakeRed + color); }
-    static GameObject* GetSpawnBlockObjectBringDown(int kind) { return GetSpawnBlockObject(Type::BringDownObjectHat + kind); }
+    static GameObject* GetSpawnBlockObjectHBombMake(int color) {
+        return GetSpawnBlockObject(Type::HBombMakeRed + color);
+    }
+    static GameObject* GetSpawnBlockObjectVBombMake(int color) {
+        return GetSpawnBlockObject(Type::VBombMakeRed + color);
+    }
+    static GameObject* GetSpawnBlockObjectBringDown(int kind) {
+        return GetSpawnBlockObject(Type::BringDownObjectHat + kind);
+    }
 };
 
 }  // namespace hm

@@ -12,8 +12,8 @@ namespace hm {
 namespace {
 
 constexpr auto kEffectNames = [] {
-using enum SpawnStringEffectType;
-return NameTable<SpawnStringEffectType>()
+    using enum SpawnStringEffectType;
+    return NameTable<SpawnStringEffectType>()
         .From(SimpleChipCrushRed, {"EffSimpleRemoveR", "EffSimpleRemoveO", "EffSimpleRemoveY", "EffSimpleRemoveG",
                                    "EffSimpleRemoveB", "EffSimpleRemoveP"})
         .From(BombCrushRed, {"EffBombRemoveR", "EffBombRemoveO", "EffBombRemoveY", "EffBombRemoveG", "EffBombRemoveB",

@@ -23,9 +23,15 @@ constexpr Vec2 kRibbonSize{620, 140};
 constexpr Vec2 kTextBox{440, 84};
 
 void AddWords(GameObject& ribbon, const Banner& banner) {
-    const TextStyle style{.font = Font::Heading, .size = 50, .bottomColor = kCream, .outline = 5, .outlineColor = banner.outline,
-                          .shadow = {0, -3}, .minSize = 22};
-    TextRenderer& words = ribbon.AddChild("Words").Add<TextRenderer>(style, Localized(banner.textKey), DrawOrder::kBanner + 1);
+    const TextStyle style{.font = Font::Heading,
+                          .size = 50,
+                          .bottomColor = kCream,
+                          .outline = 5,
+                          .outlineColor = banner.outline,
+                          .shadow = {0, -3},
+                          .minSize = 22};
+    TextRenderer& words =
+        ribbon.AddChild("Words").Add<TextRenderer>(style, Localized(banner.textKey), DrawOrder::kBanner + 1);
     words.sortingLayer = SortingLayer::GameEffect;
     words.layout.SetBox(Rect::Around(Vec2(0), kTextBox));
     words.transform().SetLocalPosition(Vec2(0, 12));
@@ -38,7 +44,10 @@ void BuildBanner(GameObject& root, const Banner& banner) {
     ribbon.sortingOrder = DrawOrder::kBanner;
     ribbon.size = kRibbonSize;
     AddWords(ribbon.gameObject(), banner);
-    root.Add<Animator>().State("Show", Clip().Squash(kBody, {{0, {0.2f, 0}}, {0.16f, {1, 1}, Ease::OutBack}, {0.8f, {1.03f, 1.03f}}, {0.9f, {1.15f, 0}, Ease::InQuad}}));
+    root.Add<Animator>().State("Show", Clip().Squash(kBody, {{0, {0.2f, 0}},
+                                                             {0.16f, {1, 1}, Ease::OutBack},
+                                                             {0.8f, {1.03f, 1.03f}},
+                                                             {0.9f, {1.15f, 0}, Ease::InQuad}}));
     if (banner.type != EffectType::TextEffectSweetParty) return;
     Emitter confetti = Debris("FxSprinkle", AllFlavours(), {.count = 60, .speed = 820, .size = 24});
     confetti.area = {360, 20};
@@ -49,7 +58,8 @@ void BuildBanner(GameObject& root, const Banner& banner) {
 }  // namespace
 
 void RegisterBanners() {
-    for (const Banner& banner : kBanners) Register(banner.type, [&banner](GameObject& root) { BuildBanner(root, banner); });
+    for (const Banner& banner : kBanners)
+        Register(banner.type, [&banner](GameObject& root) { BuildBanner(root, banner); });
 }
 
 }  // namespace hm::art

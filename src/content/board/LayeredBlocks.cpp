@@ -19,12 +19,14 @@ constexpr Color kWool = Color::Hex(0xff8c7c);
 // Each "SetLevelDown" shows the block of one layer less in a shower of crumbs; the last leaves nothing.
 void AddLayers(GameObject& root, IBlockType kind, int layers, std::vector<Color> crumbs) {
     AddPicture(root, BoardSprites::OfBlock(kind), DrawOrder::kBlock);
-    const Clip::Handler crumble = EmitOnCue(root, {Dust(crumbs.front()), Debris("FxCrumb", crumbs, {.count = 11, .speed = 320, .size = 18})});
+    const Clip::Handler crumble =
+        EmitOnCue(root, {Dust(crumbs.front()), Debris("FxCrumb", crumbs, {.count = 11, .speed = 320, .size = 18})});
     Animator& animator = root.Add<Animator>().State(std::to_string(layers));
     for (int left = layers - 1; left >= 0; --left) {
         Clip hit = left > 0 ? Jolt().At(0, Show(BoardSprites::OfBlock(kind + (left - layers))))
                             : Clip().Scale(kBody, {{0, 1}, {0.05f, 1.15f}, {0.16f, 0, Ease::InQuad}});
-        animator.State(std::to_string(left), hit.At(0, crumble)).On("SetLevelDown", std::to_string(left), std::to_string(left + 1));
+        animator.State(std::to_string(left), hit.At(0, crumble))
+            .On("SetLevelDown", std::to_string(left), std::to_string(left + 1));
     }
 }
 
@@ -38,15 +40,14 @@ void RegisterCrunkies() {
 
 void RegisterDigs() {
     using enum IBlockType;
-    constexpr std::pair<const char*, IBlockType> kFamilies[] = {
-        {"normal", Digging_HP1},
-        {"normal_Candy", Digging_HP1_Collect},
-        {"Question_b1", Digging_HP1_Bomb1},
-        {"Question_b2", Digging_HP1_Bomb2},
-        {"Question_b3", Digging_HP1_Bomb3},
-        {"normal_Treasure_G1", Digging_HP1_Treasure_G1},
-        {"normal_Treasure_G2", Digging_HP1_Treasure_G2},
-        {"normal_Treasure_G3", Digging_HP1_Treasure_G3}};
+    constexpr std::pair<const char*, IBlockType> kFamilies[] = {{"normal", Digging_HP1},
+                                                                {"normal_Candy", Digging_HP1_Collect},
+                                                                {"Question_b1", Digging_HP1_Bomb1},
+                                                                {"Question_b2", Digging_HP1_Bomb2},
+                                                                {"Question_b3", Digging_HP1_Bomb3},
+                                                                {"normal_Treasure_G1", Digging_HP1_Treasure_G1},
+                                                                {"normal_Treasure_G2", Digging_HP1_Treasure_G2},
+                                                                {"normal_Treasure_G3", Digging_HP1_Treasure_G3}};
     for (const auto& [family, first] : kFamilies) {
         for (int level = 1; level <= kMaxHitPoints; ++level) {
             const IBlockType kind = first + (level - 1);
@@ -66,7 +67,8 @@ void BuildJail(GameObject& root) {
 
 void BuildJailCrush(GameObject& root) {
     Emit(root, {Ghost("ChocolateJail", 1, 1.3f, 0.12f), Flash(kCream, 110, 0.25f),
-                Debris("FxSprinkle", {kChocolate}, {.count = 8, .speed = 300, .size = 30}), Debris("FxCrumb", {kChocolate}, {.size = 12})});
+                Debris("FxSprinkle", {kChocolate}, {.count = 8, .speed = 300, .size = 30}),
+                Debris("FxCrumb", {kChocolate}, {.size = 12})});
 }
 
 void BuildDrink(GameObject& root, const Flavour& flavour) {
@@ -79,15 +81,25 @@ void BuildDrink(GameObject& root, const Flavour& flavour) {
 }
 
 void BuildFizz(GameObject& root, const Flavour& flavour) {
-    Emit(root, {Flash(flavour.light, 120, 0.3f), Debris("FxDrop", {flavour.base, flavour.light}, {.count = 10, .speed = 330, .size = 13}),
-                {.sprites = {"FxBubble"}, .duration = 0.25f, .burst = 4, .rate = 30, .lifetime = {0.4f, 0.7f}, .area = {44, 20},
-                 .direction = {70, 110}, .speed = {60, 150}, .size = {9, 20}, .colors = {flavour.light, kWhite}}});
+    Emit(root, {Flash(flavour.light, 120, 0.3f),
+                Debris("FxDrop", {flavour.base, flavour.light}, {.count = 10, .speed = 330, .size = 13}),
+                {.sprites = {"FxBubble"},
+                 .duration = 0.25f,
+                 .burst = 4,
+                 .rate = 30,
+                 .lifetime = {0.4f, 0.7f},
+                 .area = {44, 20},
+                 .direction = {70, 110},
+                 .speed = {60, 150},
+                 .size = {9, 20},
+                 .colors = {flavour.light, kWhite}}});
 }
 
 void BuildNumberChocolate(GameObject& root) {
     NumberChocolateBlock& block = root.Add<NumberChocolateBlock>();
     int number = 0;
-    for (std::string& sprite : block.deactiveBlockSprites) sprite = BoardSprites::OfBlock(IBlockType::NumberChocolate, ++number);
+    for (std::string& sprite : block.deactiveBlockSprites)
+        sprite = BoardSprites::OfBlock(IBlockType::NumberChocolate, ++number);
     block.spriteRenderer = AddPicture(root, block.deactiveBlockSprites.front(), DrawOrder::kBlock);
     block.CrushPoolObjectTemplate = "NumberChocolateOpen";
 }
@@ -108,8 +120,10 @@ void RegisterLinks() {
     });
     RegisterPicture("YarnImg", "Yarn", DrawOrder::kBlock);
     for (int level = 1; level <= kMaxHitPoints; ++level) {
-        Templates::Register(fmt::format("ribbon_0{}_before", level), [level](GameObject& root) { BuildFastening(root, fmt::format("ClothButton{}", level)); });
-        Templates::Register(fmt::format("Obstacle_Knot_{}", level), [level](GameObject& root) { BuildFastening(root, fmt::format("Knot{}", level)); });
+        Templates::Register(fmt::format("ribbon_0{}_before", level),
+                            [level](GameObject& root) { BuildFastening(root, fmt::format("ClothButton{}", level)); });
+        Templates::Register(fmt::format("Obstacle_Knot_{}", level),
+                            [level](GameObject& root) { BuildFastening(root, fmt::format("Knot{}", level)); });
     }
 }
 
@@ -128,7 +142,9 @@ void RegisterLayeredBlocks() {
     RegisterStillBlock<DigBlank>("Obstacle_D_Blank");
     RegisterStillBlock<MilkCarton>("Obstacle_MilkCarton");
     RegisterStillBlock<FruitsBox>("FruitsBox");
-    Templates::Register("BlockCrush", [](GameObject& root) { Emit(root, {Dust(kBiscuit), Debris("FxSprinkle", {kBiscuit})}); });
+    Templates::Register("BlockCrush", [](GameObject& root) {
+        Emit(root, {Dust(kBiscuit), Debris("FxSprinkle", {kBiscuit})});
+    });
 }
 
 }  // namespace hm::art

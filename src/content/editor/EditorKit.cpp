@@ -195,7 +195,8 @@ InputField& Stepper(GameObject& parent, int index, float x, float y, const Callb
     const std::string number = std::to_string(index);
     PushButton(parent, number + "L", "−", {x, y, kControlHeight}, [=] { onStep(number + "L"); });
     InputField& field = NumberField(parent, "Value " + number, {x + kStep, y, kField}, 4);
-    PushButton(parent, number + "R", "+", {x + kStep + kField + kGap, y, kControlHeight}, [=] { onStep(number + "R"); });
+    PushButton(parent, number + "R", "+", {x + kStep + kField + kGap, y, kControlHeight},
+               [=] { onStep(number + "R"); });
     field.onEndEdit.Add([=](const std::string&) { onEdited(index); });
     return field;
 }
@@ -219,7 +220,8 @@ GameObject& Tile(GameObject& parent, const std::string& key, Vec2 size) {
     Picture(tile, key, {(size.x - side) / 2, titled ? 4.0f : 3.0f, side, side});
     if (!titled) return tile;
 
-    Text& title = Label(tile, EditorPictures().at(key).title, {1, side + 5, size.x - 2, 16}, {11, kInk, Anchor::Center});
+    Text& title =
+        Label(tile, EditorPictures().at(key).title, {1, side + 5, size.x - 2, 16}, {11, kInk, Anchor::Center});
     title.bestFit = true;
     title.minFontSize = 9;
     return tile;

@@ -57,7 +57,8 @@ Text& Hint(GameObject& parent, std::string text, Box box);
 
 /// Lets the graphic on its object light up under the pointer.
 void Brighten(Selectable& control);
-Button& PushButton(GameObject& parent, std::string name, std::string text, Box box, Action onClick, Color color = kControl);
+Button& PushButton(GameObject& parent, std::string name, std::string text, Box box, Action onClick,
+                   Color color = kControl);
 Button& ArrowButton(GameObject& parent, std::string name, float angle, Box box, Action onClick);
 /// A box with a tick, and its text beside it.
 Toggle& CheckBox(GameObject& parent, const std::string& text, Box box, Callback<bool> onChanged);

@@ -92,7 +92,8 @@ void AddColoured(Pictures& pictures, int id, std::string_view colour) {
 
 void AddLayered(Pictures& pictures, int hp) {
     const auto add = [&](std::string_view key, std::string_view sprite, std::string_view title) {
-        pictures[fmt::format(fmt::runtime(key), hp)] = {fmt::format("{}{}", sprite, hp), fmt::format("{} {}", title, hp)};
+        pictures[fmt::format(fmt::runtime(key), hp)] = {fmt::format("{}{}", sprite, hp),
+                                                        fmt::format("{} {}", title, hp)};
     };
     add("O2.{}", "Crunky", "Crunky");
     add("KNOT.{}", "Knot", "Knot");
@@ -103,15 +104,19 @@ void AddLayered(Pictures& pictures, int hp) {
 // The sprites enter from the left, and the bend leaves through the bottom.
 BlockSprite RailPicture(const RailPiece& piece) {
     constexpr std::array kAnticlockwise{Side::Left, Side::Bottom, Side::Right, Side::Top};
-    const auto quarter = [&](Side side) { return int(std::ranges::find(kAnticlockwise, side) - kAnticlockwise.begin()); };
+    const auto quarter = [&](Side side) {
+        return int(std::ranges::find(kAnticlockwise, side) - kAnticlockwise.begin());
+    };
     const int turn = (quarter(piece.exit) - quarter(piece.entry) + 4) % 4;
-    return {turn == 2 ? "RailStraight" : "RailBend", turn == 2 ? "Straight" : "Bend", 90 * float(quarter(piece.entry)), turn == 3};
+    return {turn == 2 ? "RailStraight" : "RailBend", turn == 2 ? "Straight" : "Bend", 90 * float(quarter(piece.entry)),
+            turn == 3};
 }
 
 Pictures MakePictures() {
     Pictures pictures;
     for (const Row& row : kPictures) pictures[row.key] = {row.sprite, row.title, row.angle};
-    for (const auto colour : MapToolSlot::chipColors) AddColoured(pictures, MapToolSlot::GetChipIdByColorName(colour), colour);
+    for (const auto colour : MapToolSlot::chipColors)
+        AddColoured(pictures, MapToolSlot::GetChipIdByColorName(colour), colour);
     for (int hp = 1; hp <= kMostHitPoints; ++hp) AddLayered(pictures, hp);
     for (std::size_t i = 1; i < kRailPieces.size(); ++i) pictures[fmt::format("RI{}", i)] = RailPicture(kRailPieces[i]);
     return pictures;

@@ -47,7 +47,8 @@ void BuildWeights(GameObject& panel, WeightMenu& menu, const char* caption, std:
 void BuildGoalSlot(GameObject& panel, MapToolMainMenuCollect& menu, ToggleGroup& group, int index) {
     using Menu = MapToolMainMenuCollect;
     const float y = 24 + 50 * float(index);
-    Toggle& slot = Latch(panel, "", {0, y, 60, 46}, {&menu, [&menu, index](bool) { menu.OnChangedToggleBlocks(index); }});
+    Toggle& slot =
+        Latch(panel, "", {0, y, 60, 46}, {&menu, [&menu, index](bool) { menu.OnChangedToggleBlocks(index); }});
     slot.gameObject().name = "Goal " + std::to_string(index);
     slot.SetGroup(group);
     slot.graphic->Get<Image>()->sprite = "EditorFrame";
@@ -55,15 +56,16 @@ void BuildGoalSlot(GameObject& panel, MapToolMainMenuCollect& menu, ToggleGroup&
     const auto i = std::size_t(index);
     menu.ToggleCollectBlocks[i] = slot;
     menu.ImageBlocks[i] = Picture(slot.gameObject(), "", {10, 3, 40, 40});
-    menu.InputCollectCount[i] = Stepper(panel, index, 76, y + 7, {&menu, &Menu::OnPressControlCountButton}, {&menu, &Menu::OnChangedInputText});
+    menu.InputCollectCount[i] =
+        Stepper(panel, index, 76, y + 7, {&menu, &Menu::OnPressControlCountButton}, {&menu, &Menu::OnChangedInputText});
     PushButton(panel, "Count " + std::to_string(index), "Count on board", {232, y + 7, 150},
                {&menu, [&menu, index] { menu.OnPressCollectAutoSet(index); }});
 }
 
 KeyList GoalCodes() {
     return NumberedKeys("N{}", 1, kChipColorCount) +
-           KeyList{"N0H", "N0V", "N0B", "N0L", "N0W", "N0R", "N0O", "N0D", "N0P", "RB", "J", "B1", "O1", "O2.1",
-                   "O4", "O7", "O5", "O6", "O8", "O8.1", "O8.2", "O8.3", "O11", "O13", "X"};
+           KeyList{"N0H",  "N0V", "N0B", "N0L", "N0W", "N0R", "N0O",  "N0D",  "N0P",  "RB",  "J",   "B1", "O1",
+                   "O2.1", "O4",  "O7",  "O5",  "O6",  "O8",  "O8.1", "O8.2", "O8.3", "O11", "O13", "X"};
 }
 
 std::vector<DropdownOption> Numbers(int first, int last) {
@@ -84,7 +86,8 @@ std::pair<Ref<Dropdown>, Ref<Slider>> SizeRow(Menu& menu, const std::string& nam
 }
 
 void SectionHint(GameObject& panel, float y) {
-    Hint(panel, "Click its dot again to remove a section. Sections can be test-played, but are not saved with the level.",
+    Hint(panel,
+         "Click its dot again to remove a section. Sections can be test-played, but are not saved with the level.",
          {0, y + 8, kPanelWidth, 60});
 }
 
@@ -110,7 +113,8 @@ void BuildCollectTab(GameObject& panel, MapToolManager& manager) {
     for (int i = 0; i < MapData::MaxCollect; ++i) BuildGoalSlot(panel, menu, group, i);
 
     menu.ObjListSelectCollectBlock = TileGrid(panel, "GoalCodes", 232, 8, {51.5f, 62});
-    for (const std::string& code : GoalCodes()) Brighten(Tile(*menu.ObjListSelectCollectBlock, code, {51.5f, 62}).Add<Button>());
+    for (const std::string& code : GoalCodes())
+        Brighten(Tile(*menu.ObjListSelectCollectBlock, code, {51.5f, 62}).Add<Button>());
     menu.ObjListSelectRescueBear = Fill(panel, "FigureList", {.top = 534});
     BuildRescueFigureList(*menu.ObjListSelectRescueBear);
 }
@@ -123,7 +127,8 @@ void BuildMovingMenu(GameObject& panel, MapToolManager& manager) {
 
     Label(panel, "Direction", {0, 4, kSettingX});
     for (int i = 0; const char* name : {"Right", "Up", "Left", "Down"}) {
-        Toggle& toggle = Latch(panel, name, {kSettingX + 88 * float(i), 4, 82}, {&menu, [&menu, i](bool) { menu.OnChangedDirection(i); }});
+        Toggle& toggle = Latch(panel, name, {kSettingX + 88 * float(i), 4, 82},
+                               {&menu, [&menu, i](bool) { menu.OnChangedDirection(i); }});
         toggle.SetGroup(group);
         toggle.SetIsOnWithoutNotify(MovingDirection(i) == menu.direction);
         menu.ToggleDirection[std::size_t(i++)] = toggle;
@@ -136,10 +141,12 @@ void BuildMovingMenu(GameObject& panel, MapToolManager& manager) {
     constexpr float kDistanceY = 4 + 3 * kSettingRow, kTurnsY = 4 + 4 * kSettingRow;
     Label(panel, "Distance", {0, kDistanceY, kSettingX});
     menu.TextMovingCount = Label(panel, "", {kSettingX + 12, kDistanceY, 50});
-    menu.SliderMovingCount = WholeSlider(panel, "DistanceSlider", {196, kDistanceY, 260}, 1, MapData::MaxWidth - 1, {&menu, &Menu::OnSliderMovingCount});
+    menu.SliderMovingCount = WholeSlider(panel, "DistanceSlider", {196, kDistanceY, 260}, 1, MapData::MaxWidth - 1,
+                                         {&menu, &Menu::OnSliderMovingCount});
     Label(panel, "Turns", {0, kTurnsY, kSettingX});
     Label(panel, "has no effect on play", {206, kTurnsY, 250}, {13, kFaintInk});
-    menu.DropdownTurnCount = Choice(panel, "TurnsList", {kSettingX, kTurnsY, 70}, {&menu, &Menu::OnChangedDropdownTurnCount});
+    menu.DropdownTurnCount =
+        Choice(panel, "TurnsList", {kSettingX, kTurnsY, 70}, {&menu, &Menu::OnChangedDropdownTurnCount});
     menu.DropdownTurnCount->SetOptions(Numbers(1, 9));
     SectionHint(panel, 5 * kSettingRow);
 }
@@ -150,7 +157,8 @@ void BuildRotationMenu(GameObject& panel, MapToolManager& manager) {
     manager.slotRotationMenu = menu;
     std::tie(menu.DropdownSizeWidth, menu.SliderSizeWidth) =
         SizeRow(menu, "Size", 4, Menu::kSmallestSize, &Menu::OnChangedDropdownSizeWidth, &Menu::OnSliderSizeWidth);
-    menu.ToggleClockwise = CheckBox(panel, "Clockwise", {kSettingX, 4 + kSettingRow, 140}, {&menu, &Menu::OnChangedDirection});
+    menu.ToggleClockwise =
+        CheckBox(panel, "Clockwise", {kSettingX, 4 + kSettingRow, 140}, {&menu, &Menu::OnChangedDirection});
     SectionHint(panel, 2 * kSettingRow);
 }
 

@@ -68,8 +68,15 @@ void BuildStarBurst(GameObject& root) {
             .Append(Tweens::Scale(o, 1.15f, 0.08f))
             .Append(Tweens::Scale(o, 1, 0.14f));
     });
-    Emit(root, {}, {.sprites = {"Glow"}, .blend = Blend::Additive, .delay = kStarLandingSeconds, .burst = 1,
-                    .lifetime = 0.45f, .size = 200, .endScale = 1.7f, .fadeOut = 1});
+    Emit(root, {},
+         {.sprites = {"Glow"},
+          .blend = Blend::Additive,
+          .delay = kStarLandingSeconds,
+          .burst = 1,
+          .lifetime = 0.45f,
+          .size = 200,
+          .endScale = 1.7f,
+          .fadeOut = 1});
     Emit(root, {}, Sparks(kStarLandingSeconds));
 }
 

@@ -75,8 +75,9 @@ int PopupDailySpinReward::DrawSlot() const { return Weights::Draw(itemData()); }
 
 Routine PopupDailySpinReward::ShowResult() {
     const dailySpinItemData prize = itemData().at(std::size_t(selectedRewardItemDataIndex));
-    AppEventManager::Instance().SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox->AutoDailyRewardPopup,
-        selectedRewardItemDataIndex + 1, int(prize.rewardIndex), prize.rewardCount, spinByCoin);
+    AppEventManager::Instance().SendAppEventDailySpinBonusCollected(
+        AppEventManager::m_TempBox->AutoDailyRewardPopup, selectedRewardItemDataIndex + 1, int(prize.rewardIndex),
+        prize.rewardCount, spinByCoin);
     Grant(prize);
     if (!FreeSpinWaits() && !AdSpinWaits()) HideDailyButton();
 

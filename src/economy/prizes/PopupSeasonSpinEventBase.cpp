@@ -54,7 +54,9 @@ void PopupSeasonSpinEventBase::OpenCoinShop() {
 
 std::string PopupSeasonSpinEventBase::DiscountText(int discountRate) { return fmt::format("{}% off", discountRate); }
 
-std::string PopupSeasonSpinEventBase::FirstSpinKey() const { return eventName + std::to_string(DateTime::Now().Year()); }
+std::string PopupSeasonSpinEventBase::FirstSpinKey() const {
+    return eventName + std::to_string(DateTime::Now().Year());
+}
 
 void PopupSeasonSpinEventBase::Start() {
     eventEndDateTime = SeasonSpinEventData::GetPeriodEndDateTime(SeasonSpinEventData::GetCurrentEvent());
@@ -71,7 +73,8 @@ void PopupSeasonSpinEventBase::ChooseOffer() {
     if (Preferences::GetBool(FirstSpinKey())) {
         const int coins = PlayerDataManager::Instance().Coin;
         const auto tiers = spinDiscountItemData();
-        const auto tier = std::find_if(tiers.begin(), tiers.end() - 1, [coins](const auto& pack) { return pack.rewardCoin > coins; });
+        const auto tier =
+            std::find_if(tiers.begin(), tiers.end() - 1, [coins](const auto& pack) { return pack.rewardCoin > coins; });
         spinItemData = coins >= kRichPlayerCoins ? spinItemDataOver50Coin() : spinItemDataUnder50Coin();
         spinRewardItemData = *tier;
         rewardItemIndex = int(tier - tiers.begin());
@@ -116,7 +119,8 @@ void PopupSeasonSpinEventBase::OnPressSpin() {
             return PopupManager::Instance().OpenPopupShopCoin();
         }
         player.DecreaseCoin(retryCoinValue);
-        AppEventManager::Instance().SendAppEventCoinConsumed(retryCoinValue, -1, before, player.Coin, coinCategory, "", 0);
+        AppEventManager::Instance().SendAppEventCoinConsumed(retryCoinValue, -1, before, player.Coin, coinCategory, "",
+                                                             0);
     }
     LockAndSpin();
 }

@@ -52,7 +52,8 @@ public:
     std::array<Ref<Text>, MaxItem> TextSpinItemDiscountRate;
     std::array<Ref<Image>, kPackEntries> ImageRewardItems;
     std::array<Ref<Text>, kPackEntries> TextRewardItems;  ///< The parent of each is its entry.
-    Ref<Text> TextRetryCoinCount, TextDescription, TextRewardCoin, TextSaleCoin, TextDiscountSaleCoin, TextEventRemainTime;
+    Ref<Text> TextRetryCoinCount, TextDescription, TextRewardCoin, TextSaleCoin, TextDiscountSaleCoin,
+        TextEventRemainTime;
     Ref<GameObject> ObjDiscount, ObjEventRemainTime;
 
 protected:

@@ -55,7 +55,9 @@ void PopupSeasonSpinEventNormal::Start() {
 Routine PopupSeasonSpinEventNormal::waitSpinResultEffect(int discountRate) {
     ObjDiscountTicket->SetActive(true);
     ObjDiscountTicket->transform().SetLocalScale(2.4f);
-    Tweens::Scale(*ObjDiscountTicket, 1, 0.5f).SetEase(Ease::OutBack).OnComplete([] { SoundSFX::Play(SFXIndex::DailyBonusGet); });
+    Tweens::Scale(*ObjDiscountTicket, 1, 0.5f).SetEase(Ease::OutBack).OnComplete([] {
+        SoundSFX::Play(SFXIndex::DailyBonusGet);
+    });
     TextDiscountTicket->text = DiscountText(discountRate);
     co_await NextFrame();
 }

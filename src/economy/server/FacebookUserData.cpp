@@ -25,7 +25,8 @@ void ForEachNumber(Record& record, const Visit& visit) {
     visit("pay_double_shop", record.pay_double_shop);
     visit("step_package_index", record.step_package_index);
     visit("count_fail_streak", record.count_fail_streak);
-    for (std::size_t i = 0; i < record.booster.size(); ++i) visit(fmt::format("booster_{}", i + 1).c_str(), record.booster[i]);
+    for (std::size_t i = 0; i < record.booster.size(); ++i)
+        visit(fmt::format("booster_{}", i + 1).c_str(), record.booster[i]);
     visit("last_login_datetime", record.last_login_datetime);
     visit("last_daily_bonus", record.last_daily_bonus);
 }

@@ -16,7 +16,8 @@ void NetRequestLoadUserData::Request(Callback<const ResPacketLoadUserData*> call
 }
 
 void NetRequestSaveUserData::Request(Callback<const ResPacketBase*> callback) {
-    Send(WebCommand<ResPacketBase>::MakeCommand(subUrl, std::make_unique<ReqPacketSaveUserData>(), std::move(callback)));
+    Send(
+        WebCommand<ResPacketBase>::MakeCommand(subUrl, std::make_unique<ReqPacketSaveUserData>(), std::move(callback)));
 }
 
 void NetRequestUserCSReward::Request(Callback<const ResPacketUserCSReward*> callback) {

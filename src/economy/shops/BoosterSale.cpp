@@ -37,7 +37,8 @@ void BoosterSale::Buy() const {
 }
 
 void BoosterSale::HandOver(ItemEarnedBy earnedBy) const {
-    CPanelGameUI::Instance().ThrowPurchasedBoosterItemEffect(EffectOf(boosterType), int(boosterType), count, earnedBy, false);
+    CPanelGameUI::Instance().ThrowPurchasedBoosterItemEffect(EffectOf(boosterType), int(boosterType), count, earnedBy,
+                                                             false);
     const PopupManager& popups = PopupManager::Instance();
     if (popups.CurrentPopupType == PopupType::PopupBoosterShop) return popups.CurrentPopup->OnEventClose();
     UIManager::Instance().HideCoinCurrentMenuLayer();

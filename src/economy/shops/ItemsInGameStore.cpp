@@ -38,8 +38,9 @@ void ItemsInGameStore::SetItem(const PacketDataSpecItemData& data, BoosterType t
 void ItemsInGameStore::OnPressBuyItem() const {
     if (!itemData) return;
     const int itemCount = itemData->normal_cnt, itemPrice = itemData->normal_price;
-    const std::string description = fmt::format("{} Pack {} : {} Items", AppEventCommonParameters::GetBoosterName(boosterType),
-                                                buyingItemListIndex + 1, itemCount);
+    const std::string description =
+        fmt::format("{} Pack {} : {} Items", AppEventCommonParameters::GetBoosterName(boosterType),
+                    buyingItemListIndex + 1, itemCount);
     BoosterSale{boosterType, itemCount, itemPrice, description, itemData->iid}.Buy();
 }
 

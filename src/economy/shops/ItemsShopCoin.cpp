@@ -22,7 +22,8 @@ void ItemsShopCoin::SetData(const ShopCoinData& data) {
     if (!store.IsStoreInitialized) return;
 
     TextPrice->text = IAPManager::GetPrettyLocalizedPriceString(store.GetProductPrice(data.storeProductType));
-    TextPrice->gameObject().Parent()->Get<Button>()->SetInteractable(store.AvailableToPurchaseProduct(data.storeProductType));
+    TextPrice->gameObject().Parent()->Get<Button>()->SetInteractable(
+        store.AvailableToPurchaseProduct(data.storeProductType));
 }
 
 // The callbacks have no owner: the veil must come down even if this row is gone by then.
@@ -66,7 +67,8 @@ void CoinShopAdCoinItem::OnRewardADButtonEvent() {
 
 void CoinShopAdCoinItem::GiveRewardCoin() {
     AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::Coin_Store_Popup);
-    PlayerDataManager::Instance().RewardServerItem(ServerItemIndex::Coin, kCoins, ItemEarnedBy::AD_Watching_Reward, -1, true);
+    PlayerDataManager::Instance().RewardServerItem(ServerItemIndex::Coin, kCoins, ItemEarnedBy::AD_Watching_Reward, -1,
+                                                   true);
     auto* reward = PopupManager::Instance().Open<PopupRewardItems>(
         PopupType::PopupRewardItems, {.enableBackCloseButton = true, .enableOverlapPopup = true});
     if (reward) reward->SetData(ServerItemIndex::Coin, kCoins, false);

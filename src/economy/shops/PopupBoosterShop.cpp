@@ -16,11 +16,14 @@ void PopupBoosterShop::Start() {
 std::optional<PopupBoosterShop::Offer> PopupBoosterShop::CurrentOffer() const {
     switch (boosterType) {
         case BoosterType::Hammer:
-            return Offer{"POPUP_BOOSTER_STORE_HAMMER_TITLE", "POPUP_BOOSTER_STORE_HAMMER_DESC", SpriteBoosterHammer, priceHammer};
+            return Offer{"POPUP_BOOSTER_STORE_HAMMER_TITLE", "POPUP_BOOSTER_STORE_HAMMER_DESC", SpriteBoosterHammer,
+                         priceHammer};
         case BoosterType::HVBomb:
-            return Offer{"POPUP_BOOSTER_STORE_HVBOMB_TITLE", "POPUP_BOOSTER_STORE_HVBOMB_DESC", SpriteBoosterHVBomb, priceHVBomb};
+            return Offer{"POPUP_BOOSTER_STORE_HVBOMB_TITLE", "POPUP_BOOSTER_STORE_HVBOMB_DESC", SpriteBoosterHVBomb,
+                         priceHVBomb};
         case BoosterType::Rainbow:
-            return Offer{"POPUP_BOOSTER_STORE_RAINBOW_TITLE", "POPUP_BOOSTER_STORE_RAINBOW_DESC", SpriteBoosterRainbow, priceRainbow};
+            return Offer{"POPUP_BOOSTER_STORE_RAINBOW_TITLE", "POPUP_BOOSTER_STORE_RAINBOW_DESC", SpriteBoosterRainbow,
+                         priceRainbow};
         default: return std::nullopt;
     }
 }

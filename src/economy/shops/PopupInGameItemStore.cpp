@@ -35,7 +35,8 @@ struct Shelf {
 constexpr Shelf kShelves[] = {
     {BoosterType::Hammer, listHammerStore, "POPUP_BOOSTER_STORE_HAMMER_TITLE", "POPUP_BOOSTER_STORE_HAMMER_DESC"},
     {BoosterType::HVBomb, listHBombStore, "POPUP_BOOSTER_STORE_HBOMB_TITLE", "POPUP_BOOSTER_STORE_HBOMB_DESC"},
-    {BoosterType::Rainbow, listCandyPackStore, "POPUP_BOOSTER_STORE_CANDYPACK_TITLE", "POPUP_BOOSTER_STORE_CANDYPACK_DESC"},
+    {BoosterType::Rainbow, listCandyPackStore, "POPUP_BOOSTER_STORE_CANDYPACK_TITLE",
+     "POPUP_BOOSTER_STORE_CANDYPACK_DESC"},
 };
 
 const Shelf* ShelfOf(BoosterType type) {

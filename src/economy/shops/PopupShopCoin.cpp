@@ -62,7 +62,8 @@ void PopupShopCoin::GiveDailyFreeCoins(bool watched) const {
     AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::Coin_Store_Popup);
 
     const Preferences::Transaction coinsAndDay;
-    PlayerDataManager::Instance().RewardServerItem(ServerItemIndex::Coin, kDailyFreeCoins, ItemEarnedBy::AD_Watching_Reward);
+    PlayerDataManager::Instance().RewardServerItem(ServerItemIndex::Coin, kDailyFreeCoins,
+                                                   ItemEarnedBy::AD_Watching_Reward);
     PlayerDataManager::SetFreeCoinReceived();
 }
 

@@ -14,7 +14,15 @@ class ItemsShopCoinPackage;
 class PopupShopCoin final : public Popup {
 public:
     enum class SaleType { Normal, BestValue, MostPopular };
-    enum class CoinShopType { Regular, PushOpened, DoubleCoin, StepDoubleCoin, CoinSaleEvent, StepSalePackage, GameOver };
+    enum class CoinShopType {
+        Regular,
+        PushOpened,
+        DoubleCoin,
+        StepDoubleCoin,
+        CoinSaleEvent,
+        StepSalePackage,
+        GameOver
+    };
 
     static constexpr int kDailyFreeCoins = 200;
     static constexpr auto shopCoinData = std::span(ShopGoods::kAll).first<5>();

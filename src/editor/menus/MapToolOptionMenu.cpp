@@ -49,7 +49,8 @@ void MapToolOptionMenu::OnPressLevelPaste() {
     auto& list = *MapData::dicServerGameData;
     if (clipBoardCopyLevel == 0) return manager.SetMessageLog("Copy a level before you paste.");
     if (!list.contains(clipBoardCopyLevel)) {
-        return manager.SetMessageLog(fmt::format("Level {} is not stored, so it cannot be pasted.", clipBoardCopyLevel));
+        return manager.SetMessageLog(
+            fmt::format("Level {} is not stored, so it cannot be pasted.", clipBoardCopyLevel));
     }
 
     // The paste works through the target's record, so a level that has none borrows one meanwhile.

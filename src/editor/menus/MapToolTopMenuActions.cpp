@@ -13,7 +13,6 @@
 namespace hm {
 namespace {
 
-
 void Ask(std::string_view title, std::string_view question, Action onYes) {
     PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
                                              {.enableBackCloseButton = true, .actionEvent = std::move(onYes)});

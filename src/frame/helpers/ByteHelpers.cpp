@@ -62,7 +62,8 @@ void CompressFile(const fs::path& folder, const fs::path& file, std::string& arc
 // Either slash separates folders, so that an archive from any system is judged alike.
 std::pair<fs::path, std::string_view> DecompressFile(const fs::path& folder, std::string_view& archive) {
     std::u16string name;
-    for (std::size_t left = TakeNumber(archive); left > 0; --left) name += char16_t(TakeNumber(archive, kCodeUnitBytes));
+    for (std::size_t left = TakeNumber(archive); left > 0; --left)
+        name += char16_t(TakeNumber(archive, kCodeUnitBytes));
     std::ranges::replace(name, u'\\', u'/');
     const fs::path file = fs::weakly_canonical(folder / name);
     const fs::path inside = file.lexically_relative(folder);
@@ -88,7 +89,9 @@ std::string AESEncrypt128(std::string_view text, std::string_view key) {
     return hex;
 }
 
-std::string AESDecrypt128(std::string_view hex, std::string_view key) { return AESDecryptByte128(toByteArray(hex), key); }
+std::string AESDecrypt128(std::string_view hex, std::string_view key) {
+    return AESDecryptByte128(toByteArray(hex), key);
+}
 
 std::string toByteArray(std::string_view hex) {
     if (hex.size() % 2 != 0) throw std::runtime_error("An odd number of hexadecimal digits");
@@ -154,7 +157,8 @@ void Utils::DecompressToDirectory(const std::string& sCompressedFile, const std:
     const std::string bytes = Sound(Gzip::Decompress(Disk::Read(sCompressedFile)), "archive");
     const fs::path folder = fs::weakly_canonical(fs::absolute(sDir));
     std::vector<std::pair<fs::path, std::string_view>> entries;
-    for (std::string_view archive = bytes; archive.size() >= kLengthBytes;) entries.push_back(DecompressFile(folder, archive));
+    for (std::string_view archive = bytes; archive.size() >= kLengthBytes;)
+        entries.push_back(DecompressFile(folder, archive));
     for (const auto& [file, data] : entries) {
         fs::create_directories(file.parent_path());
         Disk::Replace(file, data);

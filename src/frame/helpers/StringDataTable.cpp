@@ -21,7 +21,8 @@ bool StringDataTable::LoadXML(std::string_view text, LanguageCode lang) {
     auto table = m_Table;
     for (const XMLNode& row : *rows) {
         const auto index = row.GetValue("Index>0>_text");
-        if (!index || table.contains(*index)) throw std::runtime_error("Missing or repeated index " + index.value_or(""));
+        if (!index || table.contains(*index))
+            throw std::runtime_error("Missing or repeated index " + index.value_or(""));
         table[*index] = {*index, row.GetValue(std::string(EnumName(lang)) + ">0>_text").value_or("")};
     }
     m_Table = std::move(table);

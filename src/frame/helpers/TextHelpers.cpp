@@ -44,7 +44,8 @@ std::map<std::string, nlohmann::json> Utils::JsonToDict(std::string_view json) {
 FieldList Utils::JsonToWWWForm(std::string_view json) {
     FieldList form;
     for (const auto& [name, value] : JsonToDict(json)) {
-        if (!value.is_null()) form.emplace_back(name, value.is_string() ? value.get<std::string>() : Json::Write(value));
+        if (!value.is_null())
+            form.emplace_back(name, value.is_string() ? value.get<std::string>() : Json::Write(value));
     }
     if (form.empty()) form.emplace_back("this post is null", "0");
     return form;

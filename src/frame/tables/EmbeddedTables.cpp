@@ -11,10 +11,13 @@ using namespace LocalDataManager;
 
 constexpr const char* kDatabase = "tables";
 
-nlohmann::json Shipped(const std::string& fileName) { return Json::Parse(GetShippedContents(fileName)).value_or(nullptr); }
+nlohmann::json Shipped(const std::string& fileName) {
+    return Json::Parse(GetShippedContents(fileName)).value_or(nullptr);
+}
 
 nlohmann::json Versions() {
-    const auto versions = PacketDataTableVersion::Read(GetShippedContents(FILE_NAME_TABLE_VERSION)).value_or(PacketDataTableVersion());
+    const auto versions =
+        PacketDataTableVersion::Read(GetShippedContents(FILE_NAME_TABLE_VERSION)).value_or(PacketDataTableVersion());
     return {{"map", versions.map + EmbeddedDatabase::Revision(kDatabase, "map")},
             {"option", versions.option + EmbeddedDatabase::Revision(kDatabase, "option")}};
 }

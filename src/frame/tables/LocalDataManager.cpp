@@ -27,7 +27,8 @@ std::string GetShippedContents(const std::string& fileName) {
 }
 
 bool SaveFile(const std::string& fileName, std::string_view jsonData) {
-    return !fileName.empty() && !jsonData.empty() && DataFiles::Write(fileName, DataEncryption::EncryptString(jsonData));
+    return !fileName.empty() && !jsonData.empty() &&
+           DataFiles::Write(fileName, DataEncryption::EncryptString(jsonData));
 }
 
 std::optional<PacketDataTableVersion> GetTableVersion() {

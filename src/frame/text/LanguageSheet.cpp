@@ -11,9 +11,26 @@ namespace {
 
 using enum SystemLanguage;
 
-constexpr std::array<SystemLanguage, LanguageRow::kColumnCount> kColumnLanguages{
-    English, Korean, Japanese, French, Italian, German, Spanish, Russian, Indonesian, Portuguese, Arabic,
-    ChineseSimplified, ChineseTraditional, Thai, Finnish, Dutch, Turkish, Vietnamese, Ukrainian, Polish};
+constexpr std::array<SystemLanguage, LanguageRow::kColumnCount> kColumnLanguages{English,
+                                                                                 Korean,
+                                                                                 Japanese,
+                                                                                 French,
+                                                                                 Italian,
+                                                                                 German,
+                                                                                 Spanish,
+                                                                                 Russian,
+                                                                                 Indonesian,
+                                                                                 Portuguese,
+                                                                                 Arabic,
+                                                                                 ChineseSimplified,
+                                                                                 ChineseTraditional,
+                                                                                 Thai,
+                                                                                 Finnish,
+                                                                                 Dutch,
+                                                                                 Turkish,
+                                                                                 Vietnamese,
+                                                                                 Ukrainian,
+                                                                                 Polish};
 
 LanguageRow ReadRow(std::string_view line) {
     const auto cells = Strings::Split(line, '\t');

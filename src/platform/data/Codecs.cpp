@@ -28,7 +28,8 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
 }
 
 std::optional<std::string> RunCipher(std::string_view bytes, std::string_view key, bool encrypt) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
     std::string result(bytes.size() + kAesBlockSize, '\0');
     int body = 0;
     int tail = 0;
@@ -55,7 +56,8 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     const std::size_t padding = text.size() - digits;
     if (text.size() % 4 != 0 || padding > 2 || text.substr(0, digits).find('=') != text.npos) return std::nullopt;
     std::string bytes(text.size() / 4 * 3, '\0');
-    if (!text.empty() && EVP_DecodeBlock(Out(bytes), In(text), int(text.size())) != int(bytes.size())) return std::nullopt;
+    if (!text.empty() && EVP_DecodeBlock(Out(bytes), In(text), int(text.size())) != int(bytes.size()))
+        return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;
 }

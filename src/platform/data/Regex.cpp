@@ -17,7 +17,8 @@ Regex::~Regex() = default;
 
 std::optional<std::vector<std::string_view>> Regex::Match(std::string_view text) const {
     std::vector<re2::StringPiece> pieces(std::size_t(compiled_->NumberOfCapturingGroups()) + 1);
-    if (!compiled_->Match({text.data(), text.size()}, 0, text.size(), RE2::UNANCHORED, pieces.data(), int(pieces.size()))) {
+    if (!compiled_->Match({text.data(), text.size()}, 0, text.size(), RE2::UNANCHORED, pieces.data(),
+                          int(pieces.size()))) {
         return std::nullopt;
     }
     std::vector<std::string_view> groups;

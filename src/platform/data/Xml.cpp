@@ -36,7 +36,8 @@ void AddText(void* data, const char* text, int length) {
 }  // namespace
 
 XmlElement XmlElement::Parse(std::string_view document) {
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                              &XML_ParserFree);
     Reader reader{parser.get()};
     XML_SetUserData(parser.get(), &reader);
     XML_SetElementHandler(parser.get(), BeginElement, EndElement);

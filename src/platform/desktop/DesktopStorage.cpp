@@ -13,7 +13,8 @@ namespace hm {
 namespace {
 
 std::string DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fmt::format("{}/harrowmere", data);
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fmt::format("{}/harrowmere", data);
     if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/harrowmere", home);
     throw std::runtime_error("There is no home folder to keep the game's data in; name one with --data-dir");
 }
@@ -34,7 +35,8 @@ void Explained(std::string_view what, const std::string& path, Step step) {
 DesktopStorage::DesktopStorage(std::string dataFolder, const std::string& settingsFile)
     : folder_(dataFolder.empty() ? DefaultDataFolder() : std::move(dataFolder)) {
     if (!settingsFile.empty()) {
-        Explained("read the settings file", settingsFile, [&] { settings_ = Settings::Parse(Disk::Read(settingsFile)); });
+        Explained("read the settings file", settingsFile,
+                  [&] { settings_ = Settings::Parse(Disk::Read(settingsFile)); });
     }
     Explained("make the data folder", folder_, [&] { std::filesystem::create_directories(folder_); });
     const std::string database = PathOf("preferences.db");

@@ -90,7 +90,9 @@ bool Write(const std::string& database, Journal journal, const Path& path, const
     return DataFiles::Write(FileOf(database), Json::Write(json(journal)));
 }
 
-HttpResponse Refusal(int status, const char* reason) { return {.status = status, .body = json{{"error", reason}}.dump()}; }
+HttpResponse Refusal(int status, const char* reason) {
+    return {.status = status, .body = json{{"error", reason}}.dump()};
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ HttpResponse Answer(const HttpRequest& request) {
     const std::string& database = segments.front();
     const Path path(segments.begin() + 1, segments.end());
 
-    if (request.method == "GET") return {.status = kOk, .body = Json::Write(Read(database, LoadJournal(database), path))};
+    if (request.method == "GET")
+        return {.status = kOk, .body = Json::Write(Read(database, LoadJournal(database), path))};
     const auto value = Json::Parse(request.body);
     if (request.method != "PUT" || !value) return Refusal(kBadRequest, "Invalid request");
     if (!Write(database, LoadJournal(database), path, *value)) return Refusal(kInsufficientStorage, "Not stored");

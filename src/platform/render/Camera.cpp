@@ -24,9 +24,7 @@ void Camera::SetPixelsPerUnit(float pixels) {
     pixelsPerUnit_ = pixels;
 }
 
-Rect Camera::View() const {
-    return Rect::Around(transform().Position(), Screen::Size() / float(WorldToScreen().a));
-}
+Rect Camera::View() const { return Rect::Around(transform().Position(), Screen::Size() / float(WorldToScreen().a)); }
 
 Affine Camera::WorldToScreen() const {
     const Vec2 middle = Screen::Size() / 2.0f;
@@ -35,9 +33,7 @@ Affine Camera::WorldToScreen() const {
     return {scale, 0, 0, scale, middle.x - place.tx * scale, middle.y - place.ty * scale};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    return {WorldToScreen().Apply(world) / Screen::Size(), world.z};
-}
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return {WorldToScreen().Apply(world) / Screen::Size(), world.z}; }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return {Vec2(ScreenToWorldPoint(Vec2(viewport) * Screen::Size())), viewport.z};

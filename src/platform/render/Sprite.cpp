@@ -71,7 +71,9 @@ private:
     std::unordered_map<std::string_view, const Sprite::Data*> byName_;
 };
 
-float ShareThatFits(float room, float wanted) { return wanted > room && wanted > 0 ? std::max(room, 0.0f) / wanted : 1; }
+float ShareThatFits(float room, float wanted) {
+    return wanted > room && wanted > 0 ? std::max(room, 0.0f) / wanted : 1;
+}
 
 }  // namespace
 

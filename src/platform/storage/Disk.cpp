@@ -15,7 +15,8 @@ namespace {
 
 class File {
 public:
-    File(std::string path, int flags) : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
+    File(std::string path, int flags)
+        : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
         Check(descriptor_);
     }
     File(const File&) = delete;

@@ -60,7 +60,8 @@ private:
     int Bind(int index, int value) { return sqlite3_bind_int(handle_.get(), index, value); }
     int Bind(int index, float value) { return sqlite3_bind_double(handle_.get(), index, value); }
     int Bind(int index, std::string_view text) {
-        return sqlite3_bind_text(handle_.get(), index, text.empty() ? "" : text.data(), int(text.size()), SQLITE_STATIC);
+        return sqlite3_bind_text(handle_.get(), index, text.empty() ? "" : text.data(), int(text.size()),
+                                 SQLITE_STATIC);
     }
 
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> handle_{nullptr, &sqlite3_finalize};
@@ -104,11 +105,13 @@ PreferenceDatabase::PreferenceDatabase(const std::string& path) {
 // On a full disk or in a read-only folder. A write-ahead log that a crash left behind must still be read.
 bool PreferenceDatabase::OpenToRead(const std::string& path) {
     const bool hasLog = std::filesystem::exists(path + "-wal") && std::filesystem::file_size(path + "-wal") > 0;
-    const std::string address = fmt::format("file:{}?{}", Http::PercentEncode(path), hasLog ? "readonly_shm=1" : "immutable=1");
+    const std::string address =
+        fmt::format("file:{}?{}", Http::PercentEncode(path), hasLog ? "readonly_shm=1" : "immutable=1");
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(address.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
-    return opened == SQLITE_OK && sqlite3_exec(connection, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return opened == SQLITE_OK &&
+           sqlite3_exec(connection, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void PreferenceDatabase::OpenOrStartAfresh(const std::string& path) {
@@ -118,7 +121,8 @@ void PreferenceDatabase::OpenOrStartAfresh(const std::string& path) {
         // Closing must not fold the log into the damaged file or delete it: it may hold the latest progress.
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         connection_.reset();
-        Log::Error("The preferences are damaged ({}); kept them as {} and starting afresh", error.what(), SetAside(path));
+        Log::Error("The preferences are damaged ({}); kept them as {} and starting afresh", error.what(),
+                   SetAside(path));
         Open(path);
     }
 }

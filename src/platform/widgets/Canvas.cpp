@@ -50,7 +50,9 @@ void Canvas::SetCamera(Camera& camera) {
 Camera* Canvas::GetCamera() const {
     if (outer_) return outer_->GetCamera();
     if (camera_) return camera_.get();
-    const auto sees = [this](const Camera* camera) { return (camera->cullingMask & LayerMask(gameObject().layer)) != 0; };
+    const auto sees = [this](const Camera* camera) {
+        return (camera->cullingMask & LayerMask(gameObject().layer)) != 0;
+    };
     const auto found = std::ranges::find_if(Camera::All(), sees);
     return found == Camera::All().end() ? nullptr : *found;
 }

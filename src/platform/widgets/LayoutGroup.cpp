@@ -44,7 +44,8 @@ void LayoutGroup::LayOutNow() {
     const Vec2 margins{padding.left + padding.right, padding.top + padding.bottom};
     const Vec2 content = Measure(children, own.Size().x - margins.x);
     if (fitWidth || fitHeight) {
-        own.SetSize({fitWidth ? content.x + margins.x : own.Size().x, fitHeight ? content.y + margins.y : own.Size().y});
+        own.SetSize(
+            {fitWidth ? content.x + margins.x : own.Size().x, fitHeight ? content.y + margins.y : own.Size().y});
     }
 
     const Rect area = Rect::Between(own.LocalRect().Min() + Vec2(padding.left, padding.bottom),

@@ -1,10 +1,10 @@
 #include "play/boosters/Booster.h"
 
+#include "analytics/AppEventManager.h"
+#include "economy/profile/PlayerDataManager.h"
 #include "economy/shops/PopupBoosterShop.h"
 #include "economy/shops/PopupInGameItemStore.h"
 #include "economy/store/IRVManager.h"
-#include "analytics/AppEventManager.h"
-#include "economy/profile/PlayerDataManager.h"
 #include "frame/Utils.h"
 #include "frame/settings/GlobalSetting.h"
 #include "level/MapData.h"
@@ -120,7 +120,8 @@ void Booster::OrientationChange(int /*orientation*/) {
 bool Booster::CheckEnableBooster(bool isTutorial) {
     if (!isTutorial && !LevelTakesBoosters()) return false;
     if (Count() > 0) return true;
-    auto* shop = PopupManager::Instance().Open<PopupBoosterShop>(PopupType::PopupBoosterShop, {.enableBackCloseButton = true});
+    auto* shop =
+        PopupManager::Instance().Open<PopupBoosterShop>(PopupType::PopupBoosterShop, {.enableBackCloseButton = true});
     if (shop) shop->SetPopup(boosterType);
     return false;
 }

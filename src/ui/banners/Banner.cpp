@@ -49,6 +49,8 @@ Routine Banner::Hide() {
 
 void Banner::CloseBanner() { BannerManager::Instance().Close(); }
 
-void BannerUpdateNotification::PressGoToMarketButton() const { SystemServices::Current().OpenUrl(UIManager::StoreURL()); }
+void BannerUpdateNotification::PressGoToMarketButton() const {
+    SystemServices::Current().OpenUrl(UIManager::StoreURL());
+}
 
 }  // namespace hm

@@ -8,7 +8,8 @@ namespace hm {
 class Text;
 class Toggle;
 
-/// Sound switches, the device's id, the version, and the way out: of the app from the lobby, of the level from the game.
+/// Sound switches, the device's id, the version, and the way out: of the app from the lobby, of the level from the
+/// game.
 class PopupSetting final : public Popup {
 public:
     void SetPopup(UIOptionButton::OptionMenuType menuType);

@@ -10,7 +10,7 @@ namespace {
 // A field of a record that a preset or a control holds, such as one colour of the colour block.
 template <class Record, class Field>
 auto Within(Record record, Field field) {
-    return [record, field](auto& holder) -> auto& { return holder.*record.*field; };
+    return [ record, field ](auto& holder) -> auto& { return holder.*record.*field; };
 }
 
 // The inherited settings, of which the one under `flag` is only copied: the kind has its own in that place.
@@ -45,8 +45,10 @@ const PresetSettings& ButtonPreset::Settings() {
         color(&ColorBlock::highlighted, &P::syncHighlightedColor),
         color(&ColorBlock::pressed, &P::syncPressedColor),
         color(&ColorBlock::disabled, &P::syncDisabledColor),
-        S(&P::colorMultiplier, &P::syncColorMultiplier, Within(&C::colors, &ColorBlock::colorMultiplier), kValueNotCopied | kNotCaptured),
-        S(&P::fadeDuration, &P::syncFadeDuration, Within(&C::colors, &ColorBlock::fadeDuration), kValueNotCopied | kNotCaptured),
+        S(&P::colorMultiplier, &P::syncColorMultiplier, Within(&C::colors, &ColorBlock::colorMultiplier),
+          kValueNotCopied | kNotCaptured),
+        S(&P::fadeDuration, &P::syncFadeDuration, Within(&C::colors, &ColorBlock::fadeDuration),
+          kValueNotCopied | kNotCaptured),
         S(&P::navigation, &P::syncNavigation, &C::navigation),
         name(&P::highlightedSprite, &P::syncHighlightedSprite, &C::spriteState, &Names::highlighted),
         name(&P::pressedSprite, &P::syncPressedSprite, &C::spriteState, &Names::pressed),
@@ -149,7 +151,8 @@ void DropdownPreset::RemoveOption(const DropdownOption& _option) {
 const PresetSettings& RichDropDownPreset::Settings() {
     using P = RichDropDownPreset;
     using S = SettingOf<P, Dropdown>;
-    static const PresetSettings own{S(&P::rich_optionList, &P::syncOptions, Property{&Dropdown::Options, &Dropdown::SetOptions})};
+    static const PresetSettings own{
+        S(&P::rich_optionList, &P::syncOptions, Property{&Dropdown::Options, &Dropdown::SetOptions})};
     static const PresetSettings settings = Extended(Superseding(&DropdownPreset::syncOptions), own);
     return settings;
 }

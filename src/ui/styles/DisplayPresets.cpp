@@ -32,7 +32,9 @@ const PresetSettings& ImagePreset::Settings() {
     using enum FillMethod;
     constexpr auto isFilled = [](const P& preset) { return preset.imageType == ImageType::Filled; };
     const auto origin = [isFilled](FillMethod method, int P::*field, bool P::*sync) {
-        return S(field, sync, &Image::fillOrigin).When([=](const P& preset) { return isFilled(preset) && preset.fillMethod == method; });
+        return S(field, sync, &Image::fillOrigin).When([=](const P& preset) {
+            return isFilled(preset) && preset.fillMethod == method;
+        });
     };
     static const PresetSettings settings{
         S(&P::color, &P::syncColor, &Image::color),

@@ -29,8 +29,9 @@ template <class Getter, class Setter>
 Property(Getter, Setter) -> Property<Getter, Setter>;
 
 /// No font in a preset is the body font on a control.
-inline constexpr Property kFontOfText{[](Text& text) { return text.font; },
-                                      [](Text& text, std::optional<Font> font) { text.font = font.value_or(Font::Body); }};
+inline constexpr Property kFontOfText{
+    [](Text& text) { return text.font; },
+    [](Text& text, std::optional<Font> font) { text.font = font.value_or(Font::Body); }};
 
 /// A setting of `Preset`. Its `field` and its `target` on the control are members, or functions that give a reference;
 /// the target may also be a `Property`.
@@ -50,17 +51,20 @@ public:
     }
 
     template <class Field, class Target>
-        requires std::is_class_v<Target> || std::is_member_pointer_v<Target>
-    SettingOf(Field field, bool Preset::*sync, Target target, unsigned except = 0) : SettingOf(field, sync, except) {
+    requires std::is_class_v<Target> || std::is_member_pointer_v<Target> SettingOf(Field field, bool Preset::*sync,
+                                                                                   Target target, unsigned except = 0)
+        : SettingOf(field, sync, except) {
         const auto property = AsProperty(target);
         if (!(except & kNotApplied)) {
             apply = [field, property](const StylePresetBase& preset, Component& control) {
-                std::invoke(property.set, static_cast<Control&>(control), std::invoke(field, static_cast<const Preset&>(preset)));
+                std::invoke(property.set, static_cast<Control&>(control),
+                            std::invoke(field, static_cast<const Preset&>(preset)));
             };
         }
         if (except & kNotCaptured) return;
         capture = [field, property](StylePresetBase& preset, Component& control) {
-            std::invoke(field, static_cast<Preset&>(preset)) = std::invoke(property.get, static_cast<Control&>(control));
+            std::invoke(field, static_cast<Preset&>(preset)) =
+                std::invoke(property.get, static_cast<Control&>(control));
         };
     }
 
@@ -80,7 +84,8 @@ private:
     }
     template <class Member>
     static auto AsProperty(Member member) {
-        return Property{member, [member](Control& control, const auto& value) { std::invoke(member, control) = value; }};
+        return Property{member,
+                        [member](Control& control, const auto& value) { std::invoke(member, control) = value; }};
     }
 };
 

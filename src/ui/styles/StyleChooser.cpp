@@ -49,7 +49,8 @@ void StyleChooser::ForceUpdate() {
 }
 
 template <class Preset, class Control>
-void StyleChooser::Choose(StylePresetData::List<Preset> StylePresetData::*list, int number, Ref<Preset>& taken, Ref<Control> control) {
+void StyleChooser::Choose(StylePresetData::List<Preset> StylePresetData::*list, int number, Ref<Preset>& taken,
+                          Ref<Control> control) {
     if (!stylePresetData || number <= 0) return;
     const auto& presets = (*stylePresetData).*list;
     if (presets.empty()) return;
@@ -60,17 +61,31 @@ void StyleChooser::Choose(StylePresetData::List<Preset> StylePresetData::*list, 
 
 void StyleChooser::UpdateTextFormat() { Choose(&StylePresetData::textList, textStyleIndex, thisTextStyle, text); }
 void StyleChooser::UpdateImageFormat() { Choose(&StylePresetData::imageList, imageStyleIndex, thisImageStyle, image); }
-void StyleChooser::UpdateButtonFormat() { Choose(&StylePresetData::buttonList, buttonStyleIndex, thisButtonStyle, button); }
-void StyleChooser::UpdateSliderFormat() { Choose(&StylePresetData::sliderList, sliderStyleIndex, thisSliderStyle, slider); }
-void StyleChooser::UpdateToggleFormat() { Choose(&StylePresetData::toggleList, toggleStyleIndex, thisToggleStyle, toggle); }
+void StyleChooser::UpdateButtonFormat() {
+    Choose(&StylePresetData::buttonList, buttonStyleIndex, thisButtonStyle, button);
+}
+void StyleChooser::UpdateSliderFormat() {
+    Choose(&StylePresetData::sliderList, sliderStyleIndex, thisSliderStyle, slider);
+}
+void StyleChooser::UpdateToggleFormat() {
+    Choose(&StylePresetData::toggleList, toggleStyleIndex, thisToggleStyle, toggle);
+}
 void StyleChooser::UpdateInputFormat() { Choose(&StylePresetData::inputList, inputStyleIndex, thisInputStyle, input); }
 
-void StyleChooser::UpdateDropdownFormat() { Choose(&StylePresetData::dropdownList, dropdownStyleIndex, thisDropdownStyle, dropdown); }
+void StyleChooser::UpdateDropdownFormat() {
+    Choose(&StylePresetData::dropdownList, dropdownStyleIndex, thisDropdownStyle, dropdown);
+}
 
-void StyleChooser::UpdateRichTextFormat() { Choose(&StylePresetData::richTextList, richTextStyleIndex, thisRichTextStyle, richLabel); }
+void StyleChooser::UpdateRichTextFormat() {
+    Choose(&StylePresetData::richTextList, richTextStyleIndex, thisRichTextStyle, richLabel);
+}
 
-void StyleChooser::UpdateRichInput() { Choose(&StylePresetData::richInputList, richInputStyleIndex, thisRichInputStyle, richInput); }
+void StyleChooser::UpdateRichInput() {
+    Choose(&StylePresetData::richInputList, richInputStyleIndex, thisRichInputStyle, richInput);
+}
 
-void StyleChooser::UpdateRichDropdown() { Choose(&StylePresetData::richDropdownList, richDropdownStyleIndex, thisRichDropDownStyle, richDropdown); }
+void StyleChooser::UpdateRichDropdown() {
+    Choose(&StylePresetData::richDropdownList, richDropdownStyleIndex, thisRichDropDownStyle, richDropdown);
+}
 
 }  // namespace hm

@@ -97,7 +97,8 @@ protected:
 
 private:
     template <class Preset, class Control>
-    void Choose(StylePresetData::List<Preset> StylePresetData::*list, int number, Ref<Preset>& taken, Ref<Control> control);
+    void Choose(StylePresetData::List<Preset> StylePresetData::*list, int number, Ref<Preset>& taken,
+                Ref<Control> control);
 
     static inline PerLaunch<Event<>> updateStyles;
 };

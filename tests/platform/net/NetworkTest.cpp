@@ -65,8 +65,12 @@ TEST(Http, ACallbackDiesWithItsOwner) {
 
 TEST(EmbeddedDatabase, WritesLieOverTheSeedAndSurviveALaunch) {
     TestApp app;
-    const auto seed = [] { EmbeddedDatabase::SetSeed("db", [](const std::string&) { return nlohmann::json{"a", "b"}; }); };
-    const auto put = [&](std::string path, std::string body) { return Fetch(app, {"PUT", "embedded://db/" + path, {}, body}).status; };
+    const auto seed = [] {
+        EmbeddedDatabase::SetSeed("db", [](const std::string&) { return nlohmann::json{"a", "b"}; });
+    };
+    const auto put = [&](std::string path, std::string body) {
+        return Fetch(app, {"PUT", "embedded://db/" + path, {}, body}).status;
+    };
     const auto get = [&](std::string path) { return Fetch(app, {.url = "embedded://db/" + path}).body; };
     seed();
     EXPECT_EQ(put("map/3.json", R"({"x":1})"), 200);
@@ -99,7 +103,8 @@ TEST(Reachability, FollowsTheConnectionAndItsProof) {
     app.Run(30);
     app.device.network.connected = false;
     app.Step();
-    EXPECT_THAT(seen, ElementsAre(PendingVerification, Error, PendingVerification, Mismatch, PendingVerification, NetVerified, Offline));
+    EXPECT_THAT(seen, ElementsAre(PendingVerification, Error, PendingVerification, Mismatch, PendingVerification,
+                                  NetVerified, Offline));
 }
 
 }  // namespace

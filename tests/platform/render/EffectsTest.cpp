@@ -48,7 +48,8 @@ TEST_F(Effects, ABurstFliesFallsDownwardsHoweverItIsTurnedAndEnds) {
 }
 
 TEST_F(Effects, AStoppedLoopLetsItsParticlesLiveOutTheirTimeWhereTheyWereLeft) {
-    auto& system = object.Add<ParticleSystem>(Emitter{.sprites = {Sprite()}, .loop = true, .rate = 10, .worldSpace = true});
+    auto& system =
+        object.Add<ParticleSystem>(Emitter{.sprites = {Sprite()}, .loop = true, .rate = 10, .worldSpace = true});
     app.Run(5.04);
     EXPECT_EQ(Drawn().size(), 10u);
 

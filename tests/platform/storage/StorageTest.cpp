@@ -85,8 +85,10 @@ TEST(DataFiles, NoNameReachesOutsideTheFolder) {
 
 TEST(DesktopStorage, ValuesKeepTheirTypesAcrossLaunches) {
     const TempFolder folder;
-    const PreferenceTable values{{"int", INT_MIN}, {"whole float", 2.f}, {"float", 0.1f}, {"digits", "12"},
-                                 {"empty", ""}, {"'; DROP TABLE preferences; --", std::string("a\0é", 4)}, {"gone", {}}};
+    const PreferenceTable values{{"int", INT_MIN}, {"whole float", 2.f},
+                                 {"float", 0.1f},  {"digits", "12"},
+                                 {"empty", ""},    {"'; DROP TABLE preferences; --", std::string("a\0é", 4)},
+                                 {"gone", {}}};
     DesktopStorage(folder / "new", "").CommitPreferences({{"gone", 1}});
     DesktopStorage(folder / "new", "").CommitPreferences(values);
     DesktopStorage storage(folder / "new", "");
@@ -109,7 +111,8 @@ TEST(DesktopStorage, AFullDiskLeavesTheLastGoodState) {
     EXPECT_EQ(storage.ReadFile("map.txt"), "old");
     storage.CommitPreferences({{"Coin", 3}});
     EXPECT_EQ(DesktopStorage(folder.path, "").ReadPreference("Coin"), PreferenceValue(3));
-    for (const auto& file : std::filesystem::directory_iterator(folder.path)) EXPECT_NE(file.path().extension(), ".part");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path))
+        EXPECT_NE(file.path().extension(), ".part");
 }
 
 TEST(DesktopStorage, EachDamagedFileIsSetAsideAndTheGameStartsAfresh) {
@@ -118,8 +121,8 @@ TEST(DesktopStorage, EachDamagedFileIsSetAsideAndTheGameStartsAfresh) {
     DesktopStorage(folder.path, "").CommitPreferences({{"Coin", 1}});
     const std::string scrambledTable = Disk::Read(folder / "preferences.db").replace(4096, 64, 64, '\xff');
 
-    for (const auto& [bytes, aside] : {std::pair{scrambledTable, "preferences.db.damaged"},
-                                       {std::string(500, 'x'), "preferences.db.damaged2"}}) {
+    for (const auto& [bytes, aside] :
+         {std::pair{scrambledTable, "preferences.db.damaged"}, {std::string(500, 'x'), "preferences.db.damaged2"}}) {
         Disk::Replace(folder / "preferences.db", bytes);
         DesktopStorage storage(folder.path, "");
         EXPECT_THAT(storage.PreferenceKeys(), IsEmpty());

@@ -66,7 +66,8 @@ TEST_F(Layout, ARowClosesUpWhenAChildGoes) {
     auto& group = row.Add<HorizontalLayoutGroup>();
     group.spacing = 10;
     group.childAlignment = Anchor::Center;
-    GameObject &a = Box(row, "A", {0, 0, 50, 20}), &b = Box(row, "B", {0, 0, 60, 40}), &c = Box(row, "C", {0, 0, 40, 20});
+    GameObject &a = Box(row, "A", {0, 0, 50, 20}), &b = Box(row, "B", {0, 0, 60, 40}),
+               &c = Box(row, "C", {0, 0, 40, 20});
     app.Step();
     EXPECT_EQ(OnScreen(b), (Rect{125, 30, 60, 40}));
 

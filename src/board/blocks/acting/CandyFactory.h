@@ -10,9 +10,9 @@ namespace hm {
 // A jam bottle. Hits on it or beside it fill it; once full it waits for the turn's end and sprays jam that turns chips
 // into its colour.
 //
-// Templates "Eff_jam_R" to "_P": `root.Add<CandyFactory>(color)`, with an Animator: "InputJam" raises the jam by a third,
-// "ExplodeJam" (from any state) shows it full and bubbling, and "EndWating" sprays and leads back to empty.
-// The drops are the effects JamShoot (flying; code moves it) and JamSpread (the splash; 1.9 s) of its colour.
+// Templates "Eff_jam_R" to "_P": `root.Add<CandyFactory>(color)`, with an Animator: "InputJam" raises the jam by a
+// third, "ExplodeJam" (from any state) shows it full and bubbling, and "EndWating" sprays and leads back to empty. The
+// drops are the effects JamShoot (flying; code moves it) and JamSpread (the splash; 1.9 s) of its colour.
 class CandyFactory : public StandingBlock {
 public:
     explicit CandyFactory(int color = 5)

@@ -15,8 +15,9 @@ class Chip;
 // A bird that changes places with a neighbouring chip at each turn's end. One hit on its own cell chases it off.
 //
 // Template "Eff_Crow_idle": `ObjHide` is the child that holds its whole body, drawn facing left at scale 0.9, and the
-// Animator has the trigger "SetIdle". The body is off while an effect of the "GamePlaying" pool, also drawn facing left,
-// plays its part: "Eff_Crow_move" (0.583 s; code moves it), "Eff_Crow_attack" (hit; 0.583 s), "Eff_Crow_remove" (flying).
+// Animator has the trigger "SetIdle". The body is off while an effect of the "GamePlaying" pool, also drawn facing
+// left, plays its part: "Eff_Crow_move" (0.583 s; code moves it), "Eff_Crow_attack" (hit; 0.583 s), "Eff_Crow_remove"
+// (flying).
 class Crow : public StandingBlock {
 public:
     static constexpr std::string_view idleAnimationMethodName = "randomIdleAnimation";

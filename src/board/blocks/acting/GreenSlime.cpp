@@ -23,7 +23,8 @@ constexpr float kPopEffectSeconds = 1;
 constexpr int kSourceTries = 150;
 
 bool IsSlime(const Slot* cell) {
-    return cell && cell->block && IsBetween(cell->block->blockType, IBlockType::GreenSlime, IBlockType::GreenSlimeChild);
+    return cell && cell->block &&
+           IsBetween(cell->block->blockType, IBlockType::GreenSlime, IBlockType::GreenSlimeChild);
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void GreenSlimeParent::FindAvailableSlot(Slot& baseSlot) {
         Slot* cell = BoardManager::main->GetNearSlot(baseSlot.x, baseSlot.y, side);
         if (!cell) continue;
         if (!cell->block && cell->GetChip()) availableSlot.emplace_back(cell);
-        if (!dynamic_cast<GreenSlimeChild*>(cell->GetBlock()) || std::ranges::count(searchedSlot, Ref<Slot>(cell)) > 0) continue;
+        if (!dynamic_cast<GreenSlimeChild*>(cell->GetBlock()) || std::ranges::count(searchedSlot, Ref<Slot>(cell)) > 0)
+            continue;
         searchedSlot.emplace_back(cell);
         FindAvailableSlot(*cell);
     }
@@ -106,9 +108,11 @@ Routine GreenSlimeParent::GrowTowards(Ref<Slot> target) {
 
         const Vec3 from = source->transform().Position();
         if (source->block->blockType == IBlockType::GreenSlimeChild) {
-            ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeBreedingStartT + index), from, kGrowSeconds);
+            ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeBreedingStartT + index), from,
+                       kGrowSeconds);
         }
-        ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeBreedingEndT + index), from, kGrowEffectSeconds);
+        ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::GreenSlimeBreedingEndT + index), from,
+                   kGrowEffectSeconds);
         co_await Seconds(kGrowSeconds);
         co_return;
     }

@@ -94,7 +94,8 @@ Routine PastryBag::DoShotChocolate() {
     Utils::DisableAllSpriteRenderer(jail.get());
 
     SetPose(kActing);
-    ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::PastryBagAction), Position() + effectPosOffset, kThrowEffectSeconds);
+    ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::PastryBagAction), Position() + effectPosOffset,
+               kThrowEffectSeconds);
     SoundSFX::PlayCapDelay(*this, kThrowSoundDelay, SFXIndex::PastryBagAction);
     co_await Seconds(kShotWindUpSeconds);
 

@@ -19,7 +19,8 @@ bool StunnableBlock::IgnoresHits() const { return isCrushed || BoosterMagicHamme
 
 Routine StunnableBlock::ChangePose(Pose pose, Transition transition, SpawnStringEffectType loopEffect) {
     SetPose(pose);
-    ShowEffect(SpawnStringEffect::GetSpawnEffectObject(transition.effect), Position() + effectPosOffset, transition.seconds);
+    ShowEffect(SpawnStringEffect::GetSpawnEffectObject(transition.effect), Position() + effectPosOffset,
+               transition.seconds);
 
     co_await Seconds(transition.seconds);
 

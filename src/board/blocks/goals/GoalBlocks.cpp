@@ -62,7 +62,8 @@ Routine Pocket::Swallow(Side direction) {
 
     const Vec3 counter = CPanelGameUI::Instance().GetCollectObjectGameCameraPosition(kGoal);
     const float seconds = GameMain::CalculateThrowingTime(Position(), counter);
-    GameObject* candy = PlaceAt(SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::PocketCollect), Position());
+    GameObject* candy =
+        PlaceAt(SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::PocketCollect), Position());
     SoundSFX::PlayCapDelay(*this, seconds - kArrivalSoundLead, SFXIndex::PocketballReachedTarget);
     GameMain::main->ThrowCollectItem(candy, kGoal, kFlightDelay, &GamePlayingPool());
 

@@ -11,7 +11,8 @@ namespace hm {
 class Crunky : public StandingBlock {
 public:
     explicit Crunky(int hitPoints = 1)
-        : StandingBlock(IBlockType::Crunky_HP1 + (hitPoints - 1), {.hammer = true, .lineCross = true, .nearMatch = true}),
+        : StandingBlock(IBlockType::Crunky_HP1 + (hitPoints - 1),
+                        {.hammer = true, .lineCross = true, .nearMatch = true}),
           level(hitPoints) {}
 
     void BlockCrush(int fromCrushId, int subId) override;

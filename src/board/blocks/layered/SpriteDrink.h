@@ -15,7 +15,8 @@ class SpriteRenderer;
 // "SetLevelDown" for a jolt, and a `CrushPoolObjectTemplate` (1 s), which is shown for every level lost.
 class SpriteDrink : public StandingBlock {
 public:
-    SpriteDrink() : StandingBlock(IBlockType::SpriteDrink_2_HP3, {.hammer = true, .lineCross = true, .nearMatch = true}) {}
+    SpriteDrink()
+        : StandingBlock(IBlockType::SpriteDrink_2_HP3, {.hammer = true, .lineCross = true, .nearMatch = true}) {}
 
     using StandingBlock::Initialize;
     // Both count from 0.

@@ -95,7 +95,8 @@ void Ribbon::RemoveNextRibbon() {
 Routine Ribbon::RemoveRibbonEffect() {
     const Effect roll = RollEffect();
     const float seconds = roll == Effect::RemoveRibbonEnd ? kRollEndSeconds : kRollSeconds;
-    const Vec3 halfStep = BoardManager::slotoffset / 2 * Vec3(Utils::SideOffsetX(startDir), Utils::SideOffsetY(startDir), 0);
+    const Vec3 halfStep =
+        BoardManager::slotoffset / 2 * Vec3(Utils::SideOffsetX(startDir), Utils::SideOffsetY(startDir), 0);
     Utils::DisableAllSpriteRenderer(&gameObject());
     ShowOnCell(roll, seconds);
     if (GameObject* roller = prevRibbon || nextRibbon ? ShowOnCell(Effect::RemoveRibbonRolling, seconds) : nullptr) {
@@ -107,7 +108,8 @@ Routine Ribbon::RemoveRibbonEffect() {
     co_await Seconds(seconds);
 
     if (HasShape('S')) {
-        ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::RemoveRibbonRollingEnd), Position() + halfStep, kRollEndSeconds);
+        ShowEffect(SpawnStringEffect::GetSpawnEffectObject(Effect::RemoveRibbonRollingEnd), Position() + halfStep,
+                   kRollEndSeconds);
     } else {
         RemoveNextRibbon();
     }
@@ -127,7 +129,8 @@ float Ribbon::Turn() const { return HasShape('V') ? 270 : 0; }
 SpawnStringEffectType Ribbon::RollEffect() const {
     if (HasShape('S')) return Effect::RemoveRibbonEdge;
     for (const auto& [corner, against] : kCorners) {
-        if (curRibbonName == corner) return startDir == against ? Effect::RemoveRibbonCornerReverse : Effect::RemoveRibbonCorner;
+        if (curRibbonName == corner)
+            return startDir == against ? Effect::RemoveRibbonCornerReverse : Effect::RemoveRibbonCorner;
     }
     return prevRibbon || nextRibbon ? Effect::RemoveRibbonHV : Effect::RemoveRibbonEnd;
 }

@@ -12,9 +12,9 @@ namespace hm {
 // One cell of a straight run of yarn between two cloth buttons. Every hit on or beside a button takes one of its
 // levels; a broken button unravels its runs.
 //
-// Templates: "Yarn" carries this component and no picture; its optional `CrushPoolObjectTemplate` (1 s) is shown for each
-// level lost and each piece that unravels. "YarnImg" is half a cell of yarn lying along x, 34 long around its centre.
-// "ribbon_01_before" to "ribbon_03_before" are the buttons by level, drawn over the yarn.
+// Templates: "Yarn" carries this component and no picture; its optional `CrushPoolObjectTemplate` (1 s) is shown for
+// each level lost and each piece that unravels. "YarnImg" is half a cell of yarn lying along x, 34 long around its
+// centre. "ribbon_01_before" to "ribbon_03_before" are the buttons by level, drawn over the yarn.
 class Yarn : public StandingBlock {
 public:
     Yarn() : StandingBlock(IBlockType::Yarn, {}) {}

@@ -76,7 +76,8 @@ Motion MotionAt(const Emitter& emitter, Dice& dice, std::optional<float> fan, Ve
 }
 
 Color ColorAt(const Emitter& emitter, Dice& dice, float progress) {
-    Color color = (emitter.colors.empty() ? Color() : dice.Pick(emitter.colors)) * Lerp(Color(), emitter.endTint, progress);
+    Color color =
+        (emitter.colors.empty() ? Color() : dice.Pick(emitter.colors)) * Lerp(Color(), emitter.endTint, progress);
     if (progress < emitter.fadeIn) color.a *= progress / emitter.fadeIn;
     if (1 - progress < emitter.fadeOut) color.a *= (1 - progress) / emitter.fadeOut;
     return color;
@@ -86,7 +87,8 @@ Quad LookAt(const Emitter& emitter, Dice& dice, const Motion& motion, float age,
     const Sprite& sprite = dice.Pick(emitter.sprites);
     const float eased = progress * (2 - progress);
     // Growth is quickest at the start, and shrinking at the end.
-    const float scale = Lerp(emitter.startScale, emitter.endScale, emitter.endScale > emitter.startScale ? eased : progress * progress);
+    const float scale =
+        Lerp(emitter.startScale, emitter.endScale, emitter.endScale > emitter.startScale ? eased : progress * progress);
     const float width = dice.Roll(emitter.size) * scale;
     const float shape = sprite ? sprite.Size().y / sprite.Size().x : 1;
     const Vec2 size(width * emitter.stretch, width * shape * Heading(dice.Roll(emitter.tumble) * age).x);

@@ -145,7 +145,8 @@ GlyphAtlas::Picture GlyphAtlas::Rasterise(const Key& key) {
 
     const float size = float(key.size);
     return {pages_.back().get(),
-            {place->x / kPageWidth, (place->y + ink.height) / kPageHeight, ink.width / kPageWidth, -ink.height / kPageHeight},
+            {place->x / kPageWidth, (place->y + ink.height) / kPageHeight, ink.width / kPageWidth,
+             -ink.height / kPageHeight},
             {ink.x / size, -ink.Max().y / size, ink.width / size, ink.height / size}};
 }
 

@@ -59,7 +59,9 @@ public:
     RichOverflowMode OverflowMode() const { return overflowMode_; }
     void SetOverflowMode(RichOverflowMode mode);
     bool WordWrapping() const { return horizontalOverflow == HorizontalOverflow::Wrap; }
-    void SetWordWrapping(bool wrap) { horizontalOverflow = wrap ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow; }
+    void SetWordWrapping(bool wrap) {
+        horizontalOverflow = wrap ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow;
+    }
 
 private:
     int fontStyles_ = RichFontStyles::Normal;
