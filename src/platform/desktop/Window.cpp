@@ -97,14 +97,17 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 wanted) {
 
 struct Window::Native {
     Native(const std::string& title, glm::ivec2 size) : window(OpenWindow(title, size)) {
-        fontLoader.join();
+        loader.join();
         warmHeap.reset();
     }
 
     std::optional<WarmHeap> warmHeap{kFirstTexturesBytes};
     Video video;
     // Opening a window is mostly waiting for the graphics driver. No earlier: starting the video switches the locale.
-    std::jthread fontLoader{[] { Shaper::Shared().LoadFonts(); }};
+    std::jthread loader{[] {
+        Shaper::Shared().LoadFonts();
+        Sprite::Exists(kIconSprite);  // reads the atlases' indexes
+    }};
     SdlPtr<SDL_Window> window;
     Painter painter{*window, SDL_RENDERER_PRESENTVSYNC};
     SceneGatherer gatherer;
