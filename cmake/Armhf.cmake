@@ -6,6 +6,7 @@ set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
 cmake_path(SET armhf_root NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../build/armhf/root)
 set(armhf_libraries ${armhf_root}/usr/lib/arm-linux-gnueabihf)
 set(CMAKE_SYSROOT ${armhf_root})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${armhf_root})
 set(ENV{PKG_CONFIG_LIBDIR} ${armhf_libraries}/pkgconfig:${armhf_root}/usr/share/pkgconfig)
 

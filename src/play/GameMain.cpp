@@ -23,6 +23,8 @@ PerLaunch<std::optional<DateTime>> GameMain::oldTime;
 void GameMain::Awake() { main = this; }
 
 void GameMain::Update() {
+    // Chips also fall between events, as behind unravelling yarn, and what they leave may have no move.
+    if (gravity > 0) shuffleOrder = 0;
     soundBlockCrushCap = soundBlockDropCap = false;
     throwingIntervalCount = 0;
 }

@@ -113,7 +113,6 @@ Routine Yarn::FallOff() {
 void Yarn::DestroyBlock() {
     if (destroying) return;
     if (!dicYarnImg.empty()) ShowCrushEffect();
-    GameMain::main->shuffleOrder = 0;  // Unravelling outlasts its turn, and what falls then may leave no move.
     Remove();
 }
 
