@@ -24,7 +24,7 @@ void GameMain::Awake() { main = this; }
 
 void GameMain::Update() {
     // Chips also fall between events, as behind unravelling yarn, and what they leave may have no move.
-    if (gravity > 0) shuffleOrder = 0;
+    if (gravity > 0 && shuffleOrder == eventCount) --shuffleOrder;
     soundBlockCrushCap = soundBlockDropCap = false;
     throwingIntervalCount = 0;
 }

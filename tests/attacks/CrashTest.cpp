@@ -171,7 +171,7 @@ private:
         try {
             PlayForEver(folder_, witness_);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
+            std::fprintf(stderr, "%s\n", error.what());
         }
         _exit(EXIT_FAILURE);
     }

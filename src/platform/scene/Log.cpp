@@ -5,6 +5,7 @@
 #include <execinfo.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -86,7 +87,7 @@ void Log::Write(const LogEntry& entry) {
     if (Application::Exists()) {
         Application::Current().device().WriteLog(entry);
     } else {
-        fmt::print(stderr, "{}\n", Format(entry));
+        std::fprintf(stderr, "%s\n", Format(entry).c_str());  // fmt would throw when the disk is full
     }
     if (std::exchange(state->notifying, true)) return;
     state->messageReceived(entry);
