@@ -1,5 +1,9 @@
 #include "Targets.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "analytics/services/LuCrossPromotion.h"
@@ -165,6 +169,18 @@ void Decompress(std::string_view input) {
     MayRefuse([input] { AESWrapper::AESDecrypt128(input, "0123456789abcdef"); });
 }
 
+// The input is what the gzip stream holds, or none would get past it.
+void UnpackArchive(std::string_view input) {
+    namespace fs = std::filesystem;
+    const fs::path yard = fs::temp_directory_path() / ("harrowmere-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(yard / "inside");
+    std::ofstream(yard / "archive", std::ios::binary) << Gzip::Compress(input, 1);
+    MayRefuse([&yard] { Utils::DecompressToDirectory(yard / "archive", yard / "inside"); });
+    const auto entries = std::distance(fs::directory_iterator(yard), {});
+    fs::remove_all(yard);
+    if (entries != 2) throw std::logic_error("An entry left its folder");
+}
+
 constexpr Target kTargets[] = {
     {"level-record", "level-record", ReadLevel},
     {"level-play", "level-record", PlayLevel},
@@ -172,6 +188,7 @@ constexpr Target kTargets[] = {
     {"server-answer", "json", ReadServerAnswers},
     {"xml", "xml", ReadXml},
     {"decompress", "packed", Decompress},
+    {"archive", "archive", UnpackArchive},
 };
 
 }  // namespace
