@@ -32,7 +32,7 @@ namespace hm::fuzz {
 namespace {
 
 constexpr int kTurns = 3;
-constexpr int kFramesPerTurn = 100;  // a level may cascade for ever, so the turns are not waited out
+constexpr int kFramesPerTurn = 100;  // a level may cascade for ever, so a turn is not waited out beyond this
 constexpr const char* kServer = "https://server.test/";
 
 // An application without the shipped tables, which only slow each input down. A logged exception is a fault.
@@ -109,14 +109,15 @@ void PlayLevel(std::string_view input) {
     launch.driver.Boot();
     MapData::ReceiveServerGameData(records);
     launch.driver.Enter(1);
-    launch.driver.RunUntil([] { return GameMain::main->isPlaying || GameMain::main->isGameResult; },
-                           "the level to start");
+    launch.device.TapKey(Key::Escape);  // the goal message would hold the first turn back for seconds
+    launch.driver.AwaitStart();
     RandomStream random;
-    for (int turn = 0; turn < kTurns && GameMain::main; ++turn) {
-        launch.driver.Step(kFramesPerTurn);
+    for (int turn = 0; turn < kTurns; ++turn) {
+        launch.driver.RestWithin(kFramesPerTurn);
+        if (!GameMain::main || GameMain::main->isGameResult) return;
         if (const auto swap = ChooseSwap(Policy::Random, random)) launch.driver.Drag(swap->from, swap->to);
     }
-    launch.driver.Step(kFramesPerTurn);
+    launch.driver.RestWithin(kFramesPerTurn);
 }
 
 void ReadCacheFiles(std::string_view input) {

@@ -35,6 +35,19 @@ bool IsAtRest(const GameMain& game) {
            !game.canBombCandyFactory;
 }
 
+// Asked once a frame: true once the board has rested for some frames in a row, or the level has its result.
+class RestWatch {
+public:
+    bool operator()() {
+        if (!GameMain::main || GameMain::main->isGameResult) return true;
+        restingFrames_ = IsAtRest(*GameMain::main) ? restingFrames_ + 1 : 0;
+        return restingFrames_ >= kFramesOfRest;
+    }
+
+private:
+    int restingFrames_ = 0;
+};
+
 }  // namespace
 
 void LevelDriver::Step(int frames) {
@@ -72,6 +85,11 @@ void LevelDriver::Enter(int level, const Edit& edit) {
 }
 
 void LevelDriver::AwaitFirstTurn() {
+    AwaitStart();
+    Settle();
+}
+
+void LevelDriver::AwaitStart() {
     const PopupManager& popups = PopupManager::Instance();
     const auto hasStarted = [&] { return popups.CurrentPopupType != PopupType::PopupGameMessageStart; };
     RunUntil([&] { return hasStarted() && IsShown(SceneType::Game); }, "the goal message to go");
@@ -79,17 +97,13 @@ void LevelDriver::AwaitFirstTurn() {
         device_.TapKey(Key::Escape);
         RunUntil([&] { return !popups.IsOpenPopupNow(); }, "the tutorial page to close");
     }
-    Settle();
 }
 
-void LevelDriver::AwaitRest() {
-    int restingFrames = 0;
-    const auto hasRested = [&] {
-        if (!GameMain::main || GameMain::main->isGameResult) return true;
-        restingFrames = IsAtRest(*GameMain::main) ? restingFrames + 1 : 0;
-        return restingFrames >= kFramesOfRest;
-    };
-    RunUntil(hasRested, "the board to rest");
+void LevelDriver::AwaitRest() { RunUntil(RestWatch{}, "the board to rest"); }
+
+void LevelDriver::RestWithin(int frames) {
+    RestWatch hasRested;
+    for (int i = 0; i < frames && !hasRested(); ++i) Step();
 }
 
 void LevelDriver::Settle() {

@@ -33,8 +33,12 @@ public:
     void Enter(int level, const Edit& edit = {});
     // Sits out the goal message and the start sequence, and closes a tutorial page.
     void AwaitFirstTurn();
+    // The same without waiting for the board to rest.
+    void AwaitStart();
     // Ends when the turn is over, nothing moves or flies, and the invariants hold; or when the level has its result.
     void Settle();
+    // The same without the invariants, and for at most `frames` frames.
+    void RestWithin(int frames);
 
     // These end as soon as the pointer is up again.
     void Drag(BoardPosition from, BoardPosition to);
