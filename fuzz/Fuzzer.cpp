@@ -12,11 +12,12 @@ const hm::fuzz::Target* chosen = nullptr;
 
 }  // namespace
 
-// Without a target's name it lists the targets and their corpora.
+// Without a target's name it lists the targets, their corpora, and whether they play or only read.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* name = std::getenv("FUZZ_TARGET");
     for (const auto& target : hm::fuzz::Targets()) {
-        if (!name) std::printf("%s %s\n", target.name.data(), target.corpus.data());
+        if (!name)
+            std::printf("%s %s %s\n", target.name.data(), target.corpus.data(), target.plays ? "plays" : "reads");
         if (name && target.name == name) chosen = &target;
     }
     if (!chosen) std::exit(name ? EXIT_FAILURE : EXIT_SUCCESS);

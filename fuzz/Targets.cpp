@@ -184,7 +184,7 @@ void UnpackArchive(std::string_view input) {
 
 constexpr Target kTargets[] = {
     {"level-record", "level-record", ReadLevel},
-    {"level-play", "level-record", PlayLevel},
+    {"level-play", "level-record", PlayLevel, true},
     {"cache-file", "json", ReadCacheFiles},
     {"server-answer", "json", ReadServerAnswers},
     {"xml", "xml", ReadXml},

@@ -10,6 +10,7 @@ struct Target {
     std::string_view name;
     std::string_view corpus;  ///< The folder of its seeds and of every input that ever found a fault.
     void (*run)(std::string_view input);
+    bool plays = false;  ///< Runs a level for each input, so its inputs are worth sharing among cores.
 };
 
 std::span<const Target> Targets();
