@@ -149,8 +149,13 @@ TEST_F(Styles, RichControlsGetTheirOwnPresets) {
     RichDropdown& dropdown = object.Add<RichDropdown>();
     dropdown.SetOptions({{"old"}, {"older"}});
     RichTextPreset& look = Append(data.richTextList);
+    look.ToggleAll(true);
+    EXPECT_THAT(std::tie(look.syncKerning, look.syncWrapMix), FieldsAre(false, true))
+        << "True clears a rich text's flags";
+    look.syncWrapMix = false;
     look.ToggleAll(false);
-    EXPECT_TRUE(look.syncWrapMix);
+    EXPECT_THAT(std::tie(look.syncKerning, look.syncWrapMix), FieldsAre(true, false)) << "and false sets them";
+    look.ToggleAll(true);
     look.syncFontSize = look.syncFontSizeMin = look.syncTextAligment = true;
     look.textAlignment = RichAlignment::Top | RichAlignment::Right;
     RichDropDownPreset& list = Append(data.richDropdownList);

@@ -55,6 +55,10 @@ struct RichTextPreset : PresetKind<RichTextPreset, RichText> {
     static constexpr const char* kCopyName = "New Rich Text Style";
     static const PresetSettings& Settings();
 
+    /// This kind's switch is inverted: `ToggleAll(true)` clears its flags and `ToggleAll(false)` sets them. The
+    /// wrap mix keeps its flag either way.
+    void ToggleAll(bool _isOn) override { SetFlags(Settings(), !_isOn); }
+
     std::optional<Font> fontAsset;
     std::string materialPreset;
     int materialPresetIndex = 0;
