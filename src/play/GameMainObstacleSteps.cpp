@@ -44,18 +44,19 @@ void Load(Slot& cell, const Cargo& cargo) {
     if (auto* holder = dynamic_cast<ChipHoldingBlock*>(cargo.block.get())) holder->HoldChip();
 }
 
-// A piece that comes through a portal starts just outside the side through which the rail enters.
-void SlideInto(const Slot& cell, const Slot& previous, Component* piece, std::vector<Tween>& slides) {
+// A piece that comes through a portal starts just outside the side through which the rail enters. A piece keeps its
+// stand off the cell's centre.
+void SlideInto(const Slot& cell, const Slot& previous, Component* piece, Vec3 stand, std::vector<Tween>& slides) {
     if (!piece) return;
     const BoardManager& board = *BoardManager::main;
     if (std::abs(cell.x - previous.x) + std::abs(cell.y - previous.y) > 1) {
         const int picture = board.boardData->railImage(cell.x, cell.y);
         const Side entry = picture <= kLastRailPictureWithEntry ? RailPieceOf(picture).entry : Side::Null;
         const BoardPosition outside = Beside({cell.x, cell.y}, entry);
-        piece->transform().SetPosition(board.GetSlotPosition(outside.x, outside.y));
+        piece->transform().SetPosition(board.GetSlotPosition(outside.x, outside.y) + stand);
     }
     slides.push_back(
-        Tweens::Move(piece->gameObject(), cell.transform().Position(), GameMain::MoveRailAnimationDuration));
+        Tweens::Move(piece->gameObject(), cell.transform().Position() + stand, GameMain::MoveRailAnimationDuration));
 }
 
 void AdvanceRail(Slot& start, std::vector<Tween>& slides) {
@@ -65,8 +66,8 @@ void AdvanceRail(Slot& start, std::vector<Tween>& slides) {
         const Slot& previous = *std::exchange(cell, cell->railNextSlot.get());
         const Cargo arriving = std::exchange(carried, Unload(*cell));
         Load(*cell, arriving);
-        SlideInto(*cell, previous, arriving.chip.get(), slides);
-        SlideInto(*cell, previous, arriving.block.get(), slides);
+        SlideInto(*cell, previous, arriving.chip.get(), Vec3{0}, slides);
+        if (arriving.block) SlideInto(*cell, previous, arriving.block.get(), arriving.block->StandOffset(), slides);
     } while (cell != &start);
 }
 

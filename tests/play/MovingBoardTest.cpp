@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/RandomLevel.h"
+#include "board/blocks/acting/PastryBag.h"
 #include "support/Level.h"
 
 namespace hm {
@@ -31,6 +32,19 @@ TEST(Rail, AJailTakesItsChipAlongAndLeavesItsOldCellFree) {
     Level level({"N1:O1:RAIL11:DDL N2:RAIL01:DDL", "E 0"});
     level.PassTurn();
     EXPECT_EQ(level.Rows(), Level::Tidy({"E N1:O1", "N2 0"}));
+}
+
+// The bag stands off its cell's centre; the last ride goes through the portal.
+TEST(Rail, APastryBagKeepsItsStandOnEveryRide) {
+    Level level({"O6:RAIL10 N1:RAIL20 N2:RAIL00"});
+    const auto* bag = level.BlockAt<hm::PastryBag>(0, 0);
+    for (int ride = 0; ride <= 4; ++ride) {
+        if (ride > 0) level.PassTurn();
+        ASSERT_EQ(level.BlockAt<hm::PastryBag>(ride % 3, 0), bag) << ride;
+        const Vec3 stand = bag->transform().Position() - level.SlotAt(ride % 3, 0).transform().Position();
+        EXPECT_NEAR(stand.x, hm::PastryBag::PosOffset.x, 1e-4) << ride;
+        EXPECT_NEAR(stand.y, hm::PastryBag::PosOffset.y, 1e-4) << ride;
+    }
 }
 
 TEST(Rail, OneThatDoesNotCloseStandsStill) {

@@ -24,6 +24,15 @@ TEST(Autoplay, GivenMovesArePlayedAndTheLiveBoardIsReported) {
     EXPECT_THAT(result.board, testing::MatchesRegex("E:B1,(E|N2),N1V,(E|N2),O2.1,0,N3H,N4V,0,.*"));
 }
 
+// The freed figure waits a second before it flies, and the play is not over until it has landed.
+TEST(Autoplay, GivenMovesWaitForAFreedGingerManToLand) {
+    const auto record = RecordOf({"0 0 N1 0 0 0 0 N3", "N1:RB21:B1 N1:B1 N2 N1 0 N3 N3 N4 N3"},
+                                 {.goals = "RB:2", .target = GoalTarget::RescueGingerMan});
+    const PlayResult result = PlayRecord(record, {.moves = ParseMoves("2,1>2,0")});
+    EXPECT_EQ(result.outcome, Outcome::Playing) << result.reason;
+    EXPECT_THAT(result.ToJson(), HasSubstr(R"("goals":{"RB":1})"));
+}
+
 TEST(Autoplay, TheSeedAloneDecidesAPlay) {
     const Drawing rows = {"R:G R:G R:G R:G R:G", "R R R R R", "R R R R R", "R R R R R", "R R R R R"};
     const auto record = RecordOf(rows, {.goals = "N1:6", .moves = 8});

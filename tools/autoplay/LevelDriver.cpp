@@ -30,9 +30,14 @@ bool IsShown(SceneType scene) {
     return scenes && scenes->CurrentSceneType == scene && !scenes->IsLoadingScene;
 }
 
+// A goal piece counts as pending from its launch until it lands, also while it waits to fly, as a freed figure does.
+bool IsAnyGoalPiecePending(const GameMain& game) {
+    return game.countOfEachTargetCountPreValue != game.countOfEachTargetCount;
+}
+
 bool IsAtRest(const GameMain& game) {
-    return game.isPlaying && game.CanIShuffle() && game.IsCompletedThrowCollectItem() && !game.isFirstBoardSetting &&
-           !game.canBombCandyFactory;
+    return game.isPlaying && game.CanIShuffle() && game.IsCompletedThrowCollectItem() && !IsAnyGoalPiecePending(game) &&
+           !game.isFirstBoardSetting && !game.canBombCandyFactory;
 }
 
 // Asked once a frame: true once the board has rested for some frames in a row, or the level has its result.

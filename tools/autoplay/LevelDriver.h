@@ -35,7 +35,8 @@ public:
     void AwaitFirstTurn();
     // The same without waiting for the board to rest.
     void AwaitStart();
-    // Ends when the turn is over, nothing moves or flies, and the invariants hold; or when the level has its result.
+    // Ends when the turn is over, nothing moves or flies, every goal piece that was let go has landed, and the
+    // invariants hold; or when the level has its result.
     void Settle();
     // The same without the invariants, and for at most `frames` frames.
     void RestWithin(int frames);

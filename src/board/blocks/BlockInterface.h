@@ -24,6 +24,8 @@ public:
     virtual void BlockCrush(int fromCrushId, int subId) = 0;
     // Whether a match in a neighbouring cell hits it.
     virtual bool CanBeCrushedByNearSlot() const = 0;
+    // Where the block's root stands from its cell's centre, wherever the cell takes it.
+    virtual Vec3 StandOffset() const { return Vec3{0}; }
 
     // Marks the block as going and takes it out of the board data. The object stays.
     void Crush();

@@ -43,7 +43,7 @@ Slot* ChooseTarget() {
 
 void PastryBag::Initialize() {
     StunnableBlock::Initialize();
-    transform().SetPosition(Position() + PosOffset);
+    transform().SetPosition(Position() + StandOffset());
     aniType = IdleAnimationType::PastryBag;
 }
 

@@ -15,6 +15,7 @@ public:
     PastryBag() : StunnableBlock(IBlockType::PastryBag) { effectPosOffset = kInFront; }
 
     void Initialize() override;
+    Vec3 StandOffset() const override { return PosOffset; }
     void BlockCrush(int fromCrushId, int subId) override;
     void PlayIdleAnimation(IdleAnimationType type, AnimationProperty& prop) override;
     // The bag's turn; it ends when its throw does.
