@@ -225,6 +225,8 @@ public:
 
     void ResultGameLose(GameFailResultReason reason);
     Routine PopupFiveMoveMore(GameFailResultReason reason);
+    // Whether more moves would let the lost level go on: not when no shuffle could give the board a move.
+    bool CanContinue() const { return failReason != GameFailResultReason::ShuffleLimit; }
     void DoGameContinue();
     void PopupOpenLose();
     void AppEventGameFail();

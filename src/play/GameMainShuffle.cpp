@@ -21,9 +21,11 @@ constexpr int kMaxPasses = 1001;
 using Path = Vec3 (*)(Vec3 start, Vec3 cell, float t);
 
 Vec3 Centre() { return BoardManager::main->slotGroup->transform().Position(); }
+// Exactly in the cell at the end, where the interpolation could be a rounding error away: the chip must rest there.
+Vec3 Arrive(Vec3 from, Vec3 cell, float t) { return t < 1 ? Lerp(from, cell, t) : cell; }
 Vec3 Gather(Vec3, Vec3 cell, float t) { return Lerp(cell, Centre(), t); }
-Vec3 Spread(Vec3, Vec3 cell, float t) { return Lerp(Centre(), cell, t); }
-Vec3 Settle(Vec3 start, Vec3 cell, float t) { return Lerp(start, cell, t); }
+Vec3 Spread(Vec3, Vec3 cell, float t) { return Arrive(Centre(), cell, t); }
+Vec3 Settle(Vec3 start, Vec3 cell, float t) { return Arrive(start, cell, t); }
 
 // Half a turn round the point midway to the centre.
 Vec3 Whirl(Vec3 start, Vec3, float t) {
@@ -84,7 +86,7 @@ void GiveUp(GameMain& game) {
 }  // namespace
 
 // The board is held throughout: while any chip is on its way, the gathered ones would match nothing, and the level
-// would be lost for want of a move.
+// would be lost for want of a move. A board that cannot be given a move is spread out again before it is lost.
 Routine GameMain::Shuffle(bool f) {
     if (!IsCalm(*this)) co_return;
     co_await Seconds(kCalmSeconds);
@@ -93,22 +95,23 @@ Routine GameMain::Shuffle(bool f) {
     std::optional<BoardHold> hold(std::in_place, BoardHold::kBusy);
     co_await ShowTextEffect(SpawnStringEffectType::TextEffectShuffle);
     co_await MoveLooseChips(Gather, kGatherSpeed);
-    if (!Redistribute(*this)) {
-        hold.reset();
-        co_return GiveUp(*this);
-    }
+    const bool dealt = Redistribute(*this);
     co_await MoveLooseChips(Spread, kGatherSpeed);
+    hold.reset();
+    if (!dealt) co_return GiveUp(*this);
     ++shuffleOccurredCount;
 }
 
 Routine GameMain::ShuffleBooster() {
     co_await Seconds(kCalmSeconds);
     if (!IsCalm(*this) || isGameResult) co_return;
-    if (!Redistribute(*this)) co_return GiveUp(*this);
 
-    const BoardHold hold(BoardHold::kBusy);
+    std::optional<BoardHold> hold(std::in_place, BoardHold::kBusy);
+    const bool dealt = Redistribute(*this);
     co_await MoveLooseChips(Whirl, kWhirlSpeed);
     co_await MoveLooseChips(Settle, kSettleSpeed);
+    hold.reset();
+    if (!dealt) co_return GiveUp(*this);
     SetBestMovesNull();
 }
 

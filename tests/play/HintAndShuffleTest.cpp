@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "autoplay/Widgets.h"
+#include "economy/profile/PlayerDataManager.h"
+#include "frame/SceneControlManager.h"
 #include "platform/animation/Tween.h"
+#include "platform/widgets/Text.h"
 #include "support/Level.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/level/PopupGameOver.h"
 
 namespace hm {
 namespace {
+
+PopupManager& Popups() { return PopupManager::Instance(); }
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 
 std::string HintedCells(const Level& level) {
     std::string cells;
@@ -99,11 +107,35 @@ TEST(Shuffle, AWinningSwapIsNeverFollowedByOneHoweverEarlyItComes) {
     }
 }
 
-TEST(Shuffle, ABoardThatCanHaveNoMoveIsLost) {
-    Level level({"N1 N2 N3 N4"}, {.shuffles = true});
-    ASSERT_TRUE(
-        level.app.RunUntil([] { return PopupManager::Instance().CurrentPopupType == PopupType::PopupGameOver; }));
-    EXPECT_EQ(level.game().failReason, GameFailResultReason::ShuffleLimit);
+// More moves would not help such a board, so none are sold, neither here nor in a second offer.
+TEST(Shuffle, ABoardThatCanHaveNoMoveIsLostWithItsChipsBackInTheirCellsAndNoContinueOnSale) {
+    for (const bool byBooster : {false, true}) {
+        SCOPED_TRACE(byBooster);
+        Level level({"N1 N2 N3 N4"}, {.shuffles = !byBooster, .inLobby = [] { Player().SetCoin(900); }});
+        if (byBooster) level.game().StartRoutine(level.game().ShuffleBooster());
+        ASSERT_TRUE(level.app.RunUntil([] { return Popups().CurrentPopupType == PopupType::PopupGameOver; }));
+        EXPECT_EQ(level.game().failReason, GameFailResultReason::ShuffleLimit);
+        for (const Chip* chip : level.board().GetChips()) {
+            EXPECT_LT(Length(chip->transform().Position() - chip->GetSlot()->transform().Position()), 1e-5f);
+        }
+
+        level.app.Run(2.5);
+        auto& popup = dynamic_cast<PopupGameOver&>(*Popups().CurrentPopup);
+        EXPECT_FALSE(FindWidget("PopupGameOver/Continue") || FindWidget("PopupGameOver/ContinueByAd"));
+        EXPECT_THAT(popup.TextMessage->text, testing::HasSubstr("shuffled"));
+        popup.OnEventOK();
+        popup.OnPressAD();
+        level.app.Step(3);
+        EXPECT_EQ(Player().Coin, 900);
+        EXPECT_EQ(level.game().moveCount, 30);
+        EXPECT_TRUE(level.game().isGameResult);
+
+        level.app.device.Tap(ClickPoint(RequireWidget("PopupGameOver/GiveUp")));
+        level.app.Step(3);
+        EXPECT_NE(Popups().CurrentPopupType, PopupType::PopupGameOverAdView);
+        EXPECT_TRUE(
+            level.app.RunUntil([] { return SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby; }, 5));
+    }
 }
 
 }  // namespace

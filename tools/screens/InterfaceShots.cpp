@@ -77,6 +77,13 @@ void GameOver(Tour& tour) {
     tour.Await(PopupType::PopupGameOver, 1.5);
 }
 
+// As when no shuffle could give the board a move.
+void GameOverWithoutAMove(Tour& tour) {
+    tour.Playing(2, WithFourGoals);
+    GameMain::main->ResultGameLose(GameFailResultReason::ShuffleLimit);
+    tour.Await(PopupType::PopupGameOver, 1.5);
+}
+
 void LastChance(Tour& tour) {
     GameOver(tour);
     tour.Click("PopupGameOver/Close");
@@ -152,6 +159,7 @@ Shots InterfaceShots() {
         {"level-clear", LevelClear},
         {"game-over", GameOver},
         {"game-over-last-chance", LastChance},
+        {"game-over-no-move", GameOverWithoutAMove},
     };
     for (int page = 0; page < int(kTutorialCount); ++page) {
         shots.push_back({fmt::format("tutorial-{}", page + 1), [page](Tour& t) { Tutorial(t, page); }});

@@ -149,10 +149,15 @@ void BuildGameOver(GameObject& root, std::string_view titleKey, std::string_view
     GameObject& tray = Panel(window.panel, "Inset", {{0, -166}, {500, 164}, Anchor::Top}).gameObject();
     popup.TargetList = Row(tray, "Goals", {.size = {480, 150}});
     popup.TargetTemplate = kOpenGoalTemplate;
-    Label(window.panel, messageKey, {{0, 4}, {490, 84}}, Theme::kBody.Sized(25));
+    popup.TextMessage = Label(window.panel, messageKey, {{0, 4}, {490, 84}}, Theme::kBody.Sized(25));
     popup.ObjNormalButton = BuildContinueForCoins(popup, window.panel);
-    PopupButton(popup, window.panel, "ContinueByAd", {"BUTTON_THREE_MOVES", Tone::Blue, "IconVideo"}, {0, 104},
-                {&popup, &PopupGameOver::OnPressAD}, {440, 88});
+    popup.ObjAdButton =
+        PopupButton(popup, window.panel, "ContinueByAd", {"BUTTON_THREE_MOVES", Tone::Blue, "IconVideo"}, {0, 104},
+                    {&popup, &PopupGameOver::OnPressAD}, {440, 88})
+            .gameObject();
+    popup.ObjGiveUpButton =
+        PopupButton(popup, window.panel, "GiveUp", {"BUTTON_OK", Tone::Green}, {0, 130}, {&popup, &Popup::OnEventClose})
+            .gameObject();
 }
 
 void BuildRetry(GameObject& root) {

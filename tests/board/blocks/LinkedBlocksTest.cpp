@@ -2,6 +2,10 @@
 
 #include "board/blocks/links/Ribbon.h"
 #include "board/blocks/links/Yarn.h"
+#include "board/spawn/BoardPools.h"
+#include "board/spawn/SpawnStringEffect.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
 #include "support/Level.h"
 
 namespace hm {
@@ -19,6 +23,7 @@ TEST(Yarn, ABrokenButtonUnravelsAllItsRunsAndTakesAButtonThatHasNoOther) {
                  "E:YARN.2 E:YARN E:YARN.2 E:YARN E:YARN.1"});
     level.Crush(1, 0);
     level.Crush(0, 0);
+    level.app.Run(1);
     EXPECT_EQ(level.BlockAt<Yarn>(0, 0)->dicClothButton.count(1), 1u);
     level.board().SlotCrush(0, 0, {});  // in the same event
     level.app.Run(kUnravelSeconds);
@@ -27,6 +32,25 @@ TEST(Yarn, ABrokenButtonUnravelsAllItsRunsAndTakesAButtonThatHasNoOther) {
     const Yarn& survivor = *level.BlockAt<Yarn>(2, 0);
     EXPECT_EQ(survivor.clothButtonLevel, 2);
     EXPECT_EQ(survivor.dicYarnImg.size(), 1u);
+}
+
+TEST(Yarn, AButtonShowsItsRemainingLevelASecondAfterTheHitWithOrWithoutAnEffect) {
+    for (const bool hasEffect : {false, true}) {
+        Level level({"E:YARN.2 E:YARN.1"});
+        if (hasEffect) {
+            Templates::Register("ButtonFlyOff", [](GameObject&) {});
+            GameEffectPool().AddTemplate("ButtonFlyOff");
+            SpawnStringEffect::Supply(SpawnStringEffectType::RemoveClothButtonHP2, "ButtonFlyOff");
+        }
+        level.game().EventCounter();
+        level.board().SlotCrush(0, 0, {});
+        const Yarn& button = *level.BlockAt<Yarn>(0, 0);
+        EXPECT_EQ(button.clothButtonLevel, 1);
+        level.app.Run(0.9);
+        EXPECT_TRUE(button.dicClothButton.empty()) << hasEffect;
+        level.app.Run(0.2);
+        EXPECT_EQ(button.dicClothButton.count(1), 1u) << hasEffect;
+    }
 }
 
 TEST(Yarn, ARunCutAtBothEndsLeavesNothing) {

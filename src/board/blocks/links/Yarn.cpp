@@ -49,14 +49,14 @@ void Yarn::BlockCrush(int /*fromCrushId*/, int /*subId*/) {
     StartRoutine(LoseLevel());
 }
 
-// An effect of the lost level stands in for the button while it plays. Without one the button shows at once.
+// The button of the remaining level shows a second after the hit, whether or not an effect plays meanwhile.
 Routine Yarn::LoseLevel() {
     const bool isBroken = clothButtonLevel == 0;
     SoundSFX::PlayCap(SFXIndex::ClothButtonBreak);
-    const bool hasStandIn = ShowButtonEffect(Effect::RemoveClothButtonHP1 + clothButtonLevel,
-                                             isBroken ? kBreakEffectSeconds : kChipEffectSeconds);
+    ShowButtonEffect(Effect::RemoveClothButtonHP1 + clothButtonLevel,
+                     isBroken ? kBreakEffectSeconds : kChipEffectSeconds);
     if (!isBroken) {
-        if (hasStandIn) co_await Seconds(kChipEffectSeconds);
+        co_await Seconds(kChipEffectSeconds);
         CreateClothButton(clothButtonLevel);
         co_return;
     }
@@ -116,11 +116,10 @@ void Yarn::DestroyBlock() {
     Remove();
 }
 
-bool Yarn::ShowButtonEffect(SpawnStringEffectType type, float seconds) const {
+void Yarn::ShowButtonEffect(SpawnStringEffectType type, float seconds) const {
     ShowCrushEffect();
     GameObject* effect = AttachTo(SpawnStringEffect::GetSpawnEffectObject(type), slot->gameObject(), kOverTheYarn);
     if (effect) GameEffectPool().Despawn(*effect, seconds);
-    return effect != nullptr;
 }
 
 void Yarn::RemoveButtons() {

@@ -38,7 +38,7 @@ public:
     std::map<Side, Ref<GameObject>> dicYarnImg;
 
 private:
-    bool ShowButtonEffect(SpawnStringEffectType type, float seconds) const;
+    void ShowButtonEffect(SpawnStringEffectType type, float seconds) const;
     void RemoveButtons();
     void RemoveImage(Side side);
     void ReachedByUnravelling(Side side);

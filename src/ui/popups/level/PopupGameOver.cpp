@@ -6,6 +6,7 @@
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/sound/SoundSFX.h"
 #include "frame/tables/ServerDataTable.h"
+#include "frame/text/LocalizingStringManager.h"
 #include "level/MapData.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Image.h"
@@ -20,6 +21,7 @@ namespace hm {
 namespace {
 
 constexpr int kPrice = ServerDataTable::PRICE_COIN_CONTINUE_GAME;
+constexpr const char* kNoMoveMessage = "POPUP_GAME_OVER_NO_MOVE_DESC";
 
 Tween RiseFromBelow(GameObject& view, float seconds) {
     constexpr float kBeyondEdge = 150;
@@ -48,7 +50,11 @@ void ReportMovesBought(int coinsBefore, int coinsAfter) {
 
 void PopupGameOver::Start() {
     Popup::Start();
-    ObjNormalButton->SetActive(true);
+    const bool canContinue = GameMain::main->CanContinue();
+    ObjNormalButton->SetActive(canContinue);
+    if (ObjAdButton) ObjAdButton->SetActive(canContinue);
+    if (ObjGiveUpButton) ObjGiveUpButton->SetActive(!canContinue);
+    if (!canContinue && TextMessage) LocalizingStringManager::Instance().SetLangValue(*TextMessage, kNoMoveMessage);
     ObjCancelButton->SetActive(true);
     tweeningCompleted = false;
     RiseFromBelow(*ObjectMainView, tweenValueInTime).OnComplete({this, [this] { tweeningCompleted = true; }});
@@ -76,6 +82,7 @@ void PopupGameOver::ListOpenGoals() {
 }
 
 void PopupGameOver::OnEventOK() {
+    if (!GameMain::main->CanContinue()) return;
     PlayerDataManager& player = PlayerDataManager::Instance();
     const int coinsBefore = player.Coin;
     if (coinsBefore < kPrice) {
@@ -89,7 +96,9 @@ void PopupGameOver::OnEventOK() {
     CloseContinued();
 }
 
-void PopupGameOver::OnPressAD() { AdNetworkManager::Instance().ShowRewardAVIAd({this, &PopupGameOver::OnAdResult}); }
+void PopupGameOver::OnPressAD() {
+    if (GameMain::main->CanContinue()) AdNetworkManager::Instance().ShowRewardAVIAd({this, &PopupGameOver::OnAdResult});
+}
 
 void PopupGameOver::OnAdResult(bool rewarded) {
     if (!rewarded) return;
@@ -121,8 +130,9 @@ void PopupGameOver::OnEventClose() {
 }
 
 bool PopupGameOver::OffersSecondChance() const {
-    return m_PopupType != PopupType::PopupGameOverAdView && PlayerDataManager::Instance().PayCount == 0 &&
-           !GameMain::main->alredyGetMoveByAD && AdNetworkManager::Instance().IsRewardVideoReady();
+    return m_PopupType != PopupType::PopupGameOverAdView && GameMain::main->CanContinue() &&
+           PlayerDataManager::Instance().PayCount == 0 && !GameMain::main->alredyGetMoveByAD &&
+           AdNetworkManager::Instance().IsRewardVideoReady();
 }
 
 void PopupGameQuit::Start() {

@@ -7,8 +7,10 @@
 namespace hm {
 
 class Image;
+class Text;
 
 /// A level has run out of moves: lists the goals still open, and offers more moves for coins or an advertisement.
+/// When no shuffle could give the board a move, more moves would not help: it offers none and says why.
 class PopupGameOver final : public Popup {
 public:
     static constexpr int kMovesForCoins = 5;
@@ -19,7 +21,9 @@ public:
     /// Gives the level up, after a second offer to a player who could still continue for free.
     void OnEventClose() override;
 
-    Ref<GameObject> ObjectMainView, ObjNormalButton, ObjCancelButton;
+    Ref<GameObject> ObjectMainView, ObjNormalButton, ObjCancelButton, ObjAdButton;
+    Ref<GameObject> ObjGiveUpButton;  // shown in place of the two offers when there are none
+    Ref<Text> TextMessage;
     float tweenValueInTime = 2;
     bool tweeningCompleted = false;
     Ref<GameObject> TargetList;
