@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analytics/AppEventManager.h"
@@ -14,6 +15,7 @@
 #include "frame/settings/GlobalSetting.h"
 #include "frame/tables/ServerDataTable.h"
 #include "level/MapData.h"
+#include "platform/data/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/services/SystemServices.h"
@@ -30,7 +32,36 @@ constexpr int kNever = -1;
 constexpr int kHoursInFuture = -100;
 constexpr int kDaysInFuture = -101;
 
-constexpr std::array kDayNames{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+// Each culture's abbreviated day names from Sunday on, as it writes them; the report upper-cases them. A language
+// without a row is reported in English.
+struct CultureDays {
+    SystemLanguage language;
+    std::array<std::string_view, 7> names;
+};
+// clang-format off
+constexpr std::array kCultureDays{
+    CultureDays{SystemLanguage::English,            {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+    CultureDays{SystemLanguage::Korean,             {"일", "월", "화", "수", "목", "금", "토"}},
+    CultureDays{SystemLanguage::Japanese,           {"日", "月", "火", "水", "木", "金", "土"}},
+    CultureDays{SystemLanguage::French,             {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."}},
+    CultureDays{SystemLanguage::Italian,            {"dom", "lun", "mar", "mer", "gio", "ven", "sab"}},
+    CultureDays{SystemLanguage::German,             {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."}},
+    CultureDays{SystemLanguage::Spanish,            {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"}},
+    CultureDays{SystemLanguage::Russian,            {"вс", "пн", "вт", "ср", "чт", "пт", "сб"}},
+    CultureDays{SystemLanguage::Indonesian,         {"Min", "Sen", "Sel", "Rab", "Kam", "Jum", "Sab"}},
+    CultureDays{SystemLanguage::Portuguese,         {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."}},
+    CultureDays{SystemLanguage::Arabic,             {"الأحد", "الاثنين", "الثلاثاء", "الأربعاء", "الخميس", "الجمعة", "السبت"}},
+    CultureDays{SystemLanguage::ChineseSimplified,  {"周日", "周一", "周二", "周三", "周四", "周五", "周六"}},
+    CultureDays{SystemLanguage::ChineseTraditional, {"週日", "週一", "週二", "週三", "週四", "週五", "週六"}},
+    CultureDays{SystemLanguage::Thai,               {"อา.", "จ.", "อ.", "พ.", "พฤ.", "ศ.", "ส."}},
+    CultureDays{SystemLanguage::Finnish,            {"su", "ma", "ti", "ke", "to", "pe", "la"}},
+    CultureDays{SystemLanguage::Dutch,              {"zo", "ma", "di", "wo", "do", "vr", "za"}},
+    CultureDays{SystemLanguage::Turkish,            {"Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt"}},
+    CultureDays{SystemLanguage::Vietnamese,         {"CN", "Th 2", "Th 3", "Th 4", "Th 5", "Th 6", "Th 7"}},
+    CultureDays{SystemLanguage::Ukrainian,          {"нд", "пн", "вт", "ср", "чт", "пт", "сб"}},
+    CultureDays{SystemLanguage::Polish,             {"niedz.", "pon.", "wt.", "śr.", "czw.", "pt.", "sob."}},
+};
+// clang-format on
 
 // The names of an enumeration's first members, in their order.
 constexpr std::array kPlatformNames{"N/A",           "Mobile Android",  "Mobile iOS",
@@ -66,6 +97,14 @@ std::string NameOrNumber(Enum member) {
 const PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 const AppEventTempBox& Box() { return *AppEventManager::m_TempBox; }
 std::string OrNotAvailable(const std::string& text) { return text.empty() ? "N/A" : text; }
+
+std::string TodaysName() {
+    SystemLanguage language = GlobalSetting::GetSystemLanguage();
+    if (language == SystemLanguage::Chinese) language = SystemLanguage::ChineseSimplified;  // its default script
+    const auto culture = std::ranges::find(kCultureDays, language, &CultureDays::language);
+    const CultureDays& days = culture == kCultureDays.end() ? kCultureDays.front() : *culture;
+    return Strings::ToUpper(days.names.at(std::size_t(DateTime::Now().DayOfWeek())));
+}
 
 int CalendarDays(DateTime from, DateTime to) { return from < to ? int((to.Date() - from.Date()) / kSecondsPerDay) : 0; }
 
@@ -113,7 +152,7 @@ int DaysSinceSessionEnd() {
 std::optional<EventValue> ValueOf(ParamType type) {
     using enum ParamType;
     switch (type) {
-        case TIME_STAMP_DAY: return kDayNames.at(std::size_t(DateTime::Now().DayOfWeek()));
+        case TIME_STAMP_DAY: return TodaysName();
         case TIME_STAMP_TIME_IN_A_DAY:
             return fmt::format("{:02}:{:02}", DateTime::Now().Hour(), DateTime::Now().Minute() / 30 * 30);
         case PLATFORM: return GetPlatformName();

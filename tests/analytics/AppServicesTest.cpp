@@ -217,6 +217,21 @@ TEST_F(AppServices, ThePlugInIsCalledOnAndroidOnly) {
                 ElementsAre(PluginCall{"com.tarnwick.androidutils.Util", "showToast", {"Hello"}}, _));
 }
 
+TEST_F(AppServices, TheRotationLockIsAskedAboutTheCurrentActivityOnAndroidOnly) {
+    HeadlessSystem& system = app.device.system;
+    const PluginValue activity = PluginObject{"game"};
+    system.activity = activity;
+    system.pluginResults["GetAutorotateSetting"] = 1;
+    EXPECT_EQ(AndroidRotationLockUtil::GetCurrentActivity(), activity);
+    EXPECT_TRUE(AndroidRotationLockUtil::AllowAutorotation());
+    EXPECT_THAT(system.pluginCalls,
+                ElementsAre(PluginCall{"com.tarnwick.androidutils.RotationLock", "GetAutorotateSetting", {activity}}));
+    system.info.platform = RuntimePlatform::Desktop;
+    EXPECT_EQ(AndroidRotationLockUtil::GetCurrentActivity(), PluginValue());
+    EXPECT_FALSE(AndroidRotationLockUtil::AllowAutorotation());
+    EXPECT_THAT(system.pluginCalls, SizeIs(1));
+}
+
 // A listening socket on the loopback interface.
 class Listener {
 public:

@@ -205,6 +205,19 @@ TEST_F(Events, CommonParametersRoundAndCountDaysTheirOwnWay) {
     }
 }
 
+TEST_F(Events, TheDayIsNamedInTheLanguageOfThePlayerInCapitals) {
+    using enum SystemLanguage;
+    const std::tuple<SystemLanguage, int, const char*> cases[] = {
+        {English, 11, "WED"},  {Unknown, 11, "WED"},   {Russian, 11, "СР"},   {Spanish, 11, "MIÉ"},
+        {Polish, 11, "ŚR."},   {Turkish, 11, "ÇAR"},   {Japanese, 11, "水"},  {Chinese, 11, "周三"},
+        {Arabic, 14, "السبت"}, {Vietnamese, 15, "CN"}, {Ukrainian, 15, "НД"}, {Thai, 16, "จ."}};
+    for (const auto& [language, day, name] : cases) {
+        app.device.system.info.language = language;
+        app.device.SetLocalNow({2026, 3, day, 12});
+        EXPECT_EQ(Value(TIME_STAMP_DAY), fmt::format("'{}'", name)) << int(language) << " on the " << day;
+    }
+}
+
 TEST_F(Events, LoyaltyIsAdvertisementsADayOrMinusDaysToAnAdvertisement) {
     const std::array<int, 3> cases[] = {{0, 0, 0}, {0, 5, -1000}, {10, 5, 2}, {3, 7, -2}, {7, 7, -1}};
     for (const auto& [ads, days, loyalty] : cases) {

@@ -1,3 +1,4 @@
+#include "analytics/AppEventCommonParameters.h"
 #include "analytics/CurrentLevelCache.h"
 #include "economy/EconomyFixture.h"
 #include "economy/ads/AdNetworkManager.h"
@@ -93,6 +94,28 @@ TEST_F(Purchases, APurchaseInterruptedAtAnyStepIsGrantedExactlyOnce) {
         ExpectOneSmallPackage();
         CrashAndLaunch();
         ExpectOneSmallPackage();
+    }
+}
+
+// The days since a purchase are counted in calendar days of universal time.
+TEST_F(Purchases, APurchaseStoresItsTimeAndTheDaysSinceItAreCountedFromThere) {
+    constexpr int kPaidAt = 1779231600;  // 2026-05-19 23:00 UTC
+    const auto daysSincePurchase = [] {
+        EventParameters parameters;
+        AppEventCommonParameters::SetParam(parameters, AppEventCommonParam::ParamType::PLAYER_DAYS_SINCE_LAST_PURCHASE);
+        return std::get<int>(parameters.Entries().at(0).second);
+    };
+    device().utcOffsetHours = 9;
+    Launch();
+    CheckOut("Pack1");
+    device().SetLocalNow({2026, 5, 20, 8});
+    store.Approve();
+    app().Run(0.5);
+    EXPECT_EQ(device().storage.preferences["P_Date"], PreferenceValue(kPaidAt));
+    EXPECT_EQ(daysSincePurchase(), 0);
+    for (const auto& [later, days] : {std::pair{DateTime(2026, 5, 20, 10), 1}, {DateTime(2026, 6, 19, 8), 30}}) {
+        device().SetLocalNow(later);
+        EXPECT_EQ(daysSincePurchase(), days) << later.ToString();
     }
 }
 

@@ -8,11 +8,12 @@ namespace {
 constexpr const char* kToastClass = "com.tarnwick.androidutils.Util";
 constexpr const char* kRotationLockClass = "com.tarnwick.androidutils.RotationLock";
 
+bool OnAndroid() { return SystemServices::Current().Info().platform == RuntimePlatform::Android; }
+
 template <class Result = std::monostate>
 Result Call(const char* className, const char* method, std::vector<PluginValue> arguments = {}) {
-    SystemServices& system = SystemServices::Current();
-    if (system.Info().platform != RuntimePlatform::Android) return {};
-    const PluginValue answer = system.CallPlugin({className, method, std::move(arguments)});
+    if (!OnAndroid()) return {};
+    const PluginValue answer = SystemServices::Current().CallPlugin({className, method, std::move(arguments)});
     const Result* result = std::get_if<Result>(&answer);
     return result ? *result : Result();
 }
@@ -30,6 +31,11 @@ void SetTextToClipboard(const std::string& text) { Call(CLASS_NAME, "SetTextToCl
 
 }  // namespace AndroidNativeUtils
 
-bool AndroidRotationLockUtil::AllowAutorotation() { return Call<int>(kRotationLockClass, "GetAutorotateSetting") != 0; }
+namespace AndroidRotationLockUtil {
+
+bool AllowAutorotation() { return Call<int>(kRotationLockClass, "GetAutorotateSetting", {GetCurrentActivity()}) != 0; }
+PluginValue GetCurrentActivity() { return OnAndroid() ? SystemServices::Current().CurrentActivity() : PluginValue(); }
+
+}  // namespace AndroidRotationLockUtil
 
 }  // namespace hm

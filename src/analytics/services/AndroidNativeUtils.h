@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/services/SystemServices.h"
+
 namespace hm {
 
 /// The bridge to our Android plug-in. On any other platform it does nothing; the plug-in's errors reach the caller.
@@ -21,7 +23,9 @@ void SetTextToClipboard(const std::string& text);
 
 namespace AndroidRotationLockUtil {
 
+/// Asks the rotation-lock plug-in about the current activity.
 bool AllowAutorotation();
+PluginValue GetCurrentActivity();
 
 }  // namespace AndroidRotationLockUtil
 }  // namespace hm

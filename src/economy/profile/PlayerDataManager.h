@@ -74,7 +74,7 @@ public:
     // Purchases. The buyer raises the figures and then saves them.
     int PayCount = 0;
     float PayTotalDollar = 0;
-    int LastPayUnixTimeStamp = 0;
+    int LastPayUnixTimeStamp = 0;  ///< The universal time of the last purchase, in seconds since 1970.
     bool EnabledDoubleShopCoin = false;
     int StepPackageIndex = 0;
     bool IsPayUser() const { return PayCount > 0; }

@@ -3,6 +3,7 @@
 #include "analytics/AppEventManager.h"
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/SceneControlManager.h"
+#include "frame/Utils.h"
 #include "level/MapData.h"
 
 namespace hm {
@@ -43,6 +44,7 @@ void ShopGoods::Grant(const ShopCoinData& goods) {
 
     ++player.PayCount;
     player.PayTotalDollar += goods.priceDollar;
+    player.LastPayUnixTimeStamp = Utils::ConvertToTimestamp(DateTime::UtcNow());
     player.SavePayInfo();
 }
 

@@ -34,6 +34,10 @@ inline std::string_view Trim(std::string_view text) {
     return text.substr(text.empty() ? 0 : text.find_first_not_of(kBlanks));
 }
 
+/// Upper case by Unicode's rules, so "пн" becomes "ПН" and "mié" "MIÉ"; a script without case stays as it is. The text
+/// is UTF-8.
+std::string ToUpper(std::string_view text);
+
 /// Nothing unless the whole text is a decimal number that an `int` holds.
 inline std::optional<int> ToInt(std::string_view text) {
     int number = 0;

@@ -12,6 +12,8 @@ public:
 
     const DeviceInfo& Info() const override { return info_; }
     PluginValue CallPlugin(const PluginCall& call) override;
+    /// The game's window stands for the activity.
+    PluginValue CurrentActivity() override { return PluginObject{"window"}; }
 
 private:
     void OpenWebPage(const std::string& url) override;

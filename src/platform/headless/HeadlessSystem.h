@@ -18,6 +18,7 @@ public:
     std::vector<std::string> pageScripts;
     std::vector<PluginCall> pluginCalls;
     std::map<std::string, PluginValue> pluginResults;  ///< By method.
+    PluginValue activity = PluginObject{"activity"};
     int vibrations = 0;
 
     const DeviceInfo& Info() const override { return info; }
@@ -25,6 +26,7 @@ public:
         pluginCalls.push_back(call);
         return pluginResults[call.method];
     }
+    PluginValue CurrentActivity() override { return activity; }
     void Vibrate() override { ++vibrations; }
     void RunPageScript(const std::string& script) override { pageScripts.push_back(script); }
 

@@ -22,7 +22,14 @@ struct DeviceInfo {
     std::string advertisingId;
 };
 
-using PluginValue = std::variant<std::monostate, int, std::string>;
+/// A Java object that the platform holds for the game. Only the platform knows what the name stands for.
+struct PluginObject {
+    std::string name;
+
+    bool operator==(const PluginObject&) const = default;
+};
+
+using PluginValue = std::variant<std::monostate, int, std::string, PluginObject>;
 
 /// A static method of a Java plug-in.
 struct PluginCall {
@@ -48,6 +55,8 @@ public:
 
     /// Throws when the class or the method does not exist.
     virtual PluginValue CallPlugin(const PluginCall& call) = 0;
+    /// The activity that runs the game, for a plug-in method that needs it.
+    virtual PluginValue CurrentActivity() = 0;
 
     /// Both do nothing on a device that has no such thing.
     virtual void Vibrate() {}
