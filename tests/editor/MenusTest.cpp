@@ -10,6 +10,7 @@
 #include "frame/SceneControlManager.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -194,6 +195,19 @@ TEST(EditorMenus, GoalsAreChosenCountedAndCheckedAgainstTheBoard) {
 
     editor.Press("Next");
     EXPECT_EQ(Editor::PopupMessage(), "Crunky/1 mismatch - 2 in board.");
+}
+
+TEST(EditorMenus, APopupDimsTheDeskWithItsBlockerAlone) {
+    Editor editor(Levels{Editor::Record(1)});
+    editor.Press("Save");
+    editor.Settle();
+    ASSERT_EQ(Editor::PopupMessage(), "Save ?");
+    const GameObject& popup = PopupManager::Instance().CurrentPopup->gameObject();
+    for (const Graphic* graphic : SceneRoot().GetAllInChildren<Graphic>()) {
+        const GameObject& object = graphic->gameObject();
+        if (object.IsWithin(popup) || object.IsWithin(Editor::Manager().gameObject())) continue;
+        EXPECT_EQ(&object, PopupManager::Instance().ObjBackBlocking.get()) << object.name;
+    }
 }
 
 TEST(EditorTestPlay, TheLevelComesBackExactlyAsItWas) {
