@@ -40,6 +40,9 @@ std::vector<std::string_view> PartsWithoutRecord(const MapData& level) {
         return board.bringDownGenerator[cell] || board.bringDownGoal[cell];
     };
     const auto isLoosePicture = [&](BoardPosition cell) { return board.railImage[cell] > 0 && !board.rail[cell]; };
+    const auto isFigureWithoutCell = [&](BoardPosition cell) {
+        return !board.slots[cell] && board.rescueGinerManSize[cell] != RescueGingerManSize::Null;
+    };
 
     std::vector<std::string_view> parts;
     if (!board.listMovingSlot.empty() || !board.listRotationSlot.empty()) parts.push_back("sections");
@@ -48,6 +51,7 @@ std::vector<std::string_view> PartsWithoutRecord(const MapData& level) {
         parts.push_back("bring-down marks outside that mode");
     }
     if (std::ranges::any_of(kAllBoardPositions, isLoosePicture)) parts.push_back("rail pictures without a link");
+    if (std::ranges::any_of(kAllBoardPositions, isFigureWithoutCell)) parts.push_back("figures on absent cells");
     if ((board.tutorial1X == -1) != (board.tutorial2X == -1)) parts.push_back("a single tutorial mark");
     return parts;
 }

@@ -18,6 +18,16 @@ std::optional<BoardPosition> CellNamed(std::string_view name) {
     return cell.IsOnBoard() ? std::optional(cell) : std::nullopt;
 }
 
+// Tiles, marks and figures may lie where there is no cell; a chip, an obstacle or a way of falling may not.
+bool PaintsAbsentCells(MenuType tab, std::string_view key) {
+    switch (tab) {
+        case MenuType::Slot: return key == "J" || key == "MK";
+        case MenuType::Direction: return key == "Tutorial" || key == "Safe";
+        case MenuType::Collect: return true;
+        default: return false;
+    }
+}
+
 void RemoveLinks(MapToolSlot& slot) {
     slot.RemoveYarn();
     slot.RemoveClothButton();
@@ -48,14 +58,13 @@ void MapToolManager::OnPressOptionAllBackTile() {
     RedrawCells();
 }
 
-// A record keeps nothing of an absent cell, so nothing can be painted on one.
 void MapToolManager::Paint(MapToolSlot& slot) {
     const std::string_view key = SelectedSpriteKey;
     if (std::ranges::find(kSubListHeaders, key) != kSubListHeaders.end()) {
         return SetMessageLog("Pick an entry of the list to paint with.");
     }
     if (SelectedMenuType == MenuType::Slot && key == "SLOT") return ToggleCell(slot);
-    if (slot.IsNull()) return;
+    if (slot.IsNull() && !PaintsAbsentCells(SelectedMenuType, key)) return;
 
     switch (SelectedMenuType) {
         case MenuType::Slot: return PaintSlotKey(slot, key);
@@ -75,6 +84,7 @@ void MapToolManager::ToggleCell(MapToolSlot& slot) {
     if (!slot.IsNull()) return;
     EditedBoard().RemoveMovingSlot(slot.boardPosition.x, slot.boardPosition.y);
     EditedBoard().RemoveRotationSlot(slot.boardPosition.x, slot.boardPosition.y);
+    slot.RemoveRockCandyTile();
     RedrawSections();
 }
 

@@ -62,10 +62,7 @@ void MapToolSlot::RemoveAllObject() {
 
 bool MapToolSlot::IsNull() const { return !EditedBoard().slots[boardPosition]; }
 
-void MapToolSlot::SetNull(bool newSetValue) {
-    if (newSetValue) Reset();
-    EditedBoard().slots[boardPosition] = !newSetValue;
-}
+void MapToolSlot::SetNull(bool newSetValue) { EditedBoard().slots[boardPosition] = !newSetValue; }
 
 void MapToolSlot::SetChip(ChipType newChipType, int newChipID) {
     if (!MapData::IsBlockTypeIncludingChip(EditedBoard().blocks[boardPosition])) RemoveObs();

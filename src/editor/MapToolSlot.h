@@ -14,8 +14,9 @@ namespace hm {
 class GameObject;
 class MapToolManager;
 
-/// One cell of the edited level. Its operations change the level only; `Redraw` makes the pictures follow, so a cell
-/// cannot show one thing and hold another. A toggle takes a palette key and says whether its layer is there afterwards.
+/// One cell of the edited level. Its operations change the level only; `Redraw` makes the pictures follow, so a present
+/// cell cannot show one thing and hold another. A toggle takes a palette key and says whether its layer is there
+/// afterwards.
 class MapToolSlot {
 public:
     /// The side of a cell's object, in its own units.
@@ -40,7 +41,7 @@ public:
     /// Everything but the drop direction.
     void RemoveAllObject();
     bool IsNull() const;
-    /// An absent cell holds nothing.
+    /// An absent cell keeps what it holds, generators with their numbers too, but shows only its rescue figure.
     void SetNull(bool newSetValue);
     void ChangeNull() { SetNull(!IsNull()); }
 

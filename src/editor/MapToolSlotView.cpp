@@ -112,7 +112,7 @@ void MapToolSlot::Redraw() {
     for (const Layer& layer : Layers()) {
         if (layer.key) Show(layer, IsNull() ? "" : layer.key(board, boardPosition));
     }
-    Show({&MapToolSlot::objRailInfo, nullptr}, Flag(isRail() && !objRailImage, "Rail"));
+    Show({&MapToolSlot::objRailInfo, nullptr}, Flag(isRail() && !objRailImage && !IsNull(), "Rail"));
     if (objDropDirection) {
         objDropDirection->SetActive(showsDirection_);
         const Color color = board.dropLock[boardPosition] ? kEditorRed : Color::White();
@@ -174,7 +174,7 @@ void MapToolSlot::RedrawLabels() {
 void MapToolSlot::RedrawRailLabel() {
     Board board = EditedBoard();
     const auto link = board.dicRailNextPosition.find(boardPosition);
-    if (link == board.dicRailNextPosition.end()) {
+    if (link == board.dicRailNextPosition.end() || IsNull()) {
         if (objRailNextPosition) objRailNextPosition->Destroy();
         return;
     }

@@ -1,13 +1,16 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/editor/EditorContent.h"
 #include "editor/Editor.h"
 #include "editor/developer/SceneLevelTestToolStart.h"
+#include "editor/menus/GeneratorMenus.h"
 #include "editor/menus/MapToolTopMenu.h"
 #include "editor/menus/WeightMenus.h"
 #include "frame/SceneControlManager.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -149,7 +152,7 @@ TEST(EditorOptions, PasteTakesAStoredLevelUnderTheEditedOnesNumber) {
     EXPECT_FALSE(MapData::dicServerGameData->contains(2));
 }
 
-TEST(EditorMenus, WeightsShowTheirTotalAndIgnoreWhatIsNoNumber) {
+TEST(EditorMenus, ColourWeightsIgnoreWhatIsNoNumberAndGeneratorWeightsTakeItAsZero) {
     Editor editor(Levels{Editor::Record(1)});
     const WeightMenu& drop = *Editor::Manager().mainMenuDrop;
     editor.Press("@Drop 0R 5L");
@@ -162,11 +165,21 @@ TEST(EditorMenus, WeightsShowTheirTotalAndIgnoreWhatIsNoNumber) {
     EXPECT_EQ(drop.ImageGraphs[0]->fillAmount, 0.26f);
 
     editor.Press("@Direction GS 8x4");
-    for (const auto& [code, typed] : {std::pair{"N1", "70"}, {"N1", "x"}, {"N2H", "-5"}, {"N0R", "30"}}) {
-        TypeInto(editor.app, std::string("Items/") + code + "/Weight", typed);
-    }
-    EXPECT_EQ(Edited().drop, "GS|48=N1-70:N0R-30");
-    EXPECT_EQ(Editor::TextOf("Items/N2H"), "0");
+    const Text& total =
+        *FindWidget("GeneratorSpecialMenu/Rows")->Child(0).Get<GeneratorSpecialDropList>()->TextTotalProb;
+    const auto type = [&](std::string_view code, std::string_view typed) {
+        TypeInto(editor.app, fmt::format("Items/{}/Weight", code), typed);
+    };
+    type("N1", "70");
+    type("N0R", "30");
+    EXPECT_EQ(total.text, "100");
+    EXPECT_EQ(total.color, Color::White());
+    type("N2H", "-5");
+    type("N1", "-");
+    EXPECT_EQ(Edited().drop, "GS|48=N0R-30");
+    EXPECT_EQ(Editor::TextOf("Items/N1") + " " + Editor::TextOf("Items/N2H"), "0 0");
+    EXPECT_EQ(total.text, "30");
+    EXPECT_EQ(total.color, kEditorRed);
 }
 
 TEST(EditorMenus, GoalsAreChosenCountedAndCheckedAgainstTheBoard) {
@@ -182,6 +195,19 @@ TEST(EditorMenus, GoalsAreChosenCountedAndCheckedAgainstTheBoard) {
 
     editor.Press("Next");
     EXPECT_EQ(Editor::PopupMessage(), "Crunky/1 mismatch - 2 in board.");
+}
+
+TEST(EditorMenus, APopupDimsTheDeskWithItsBlockerAlone) {
+    Editor editor(Levels{Editor::Record(1)});
+    editor.Press("Save");
+    editor.Settle();
+    ASSERT_EQ(Editor::PopupMessage(), "Save ?");
+    const GameObject& popup = PopupManager::Instance().CurrentPopup->gameObject();
+    for (const Graphic* graphic : SceneRoot().GetAllInChildren<Graphic>()) {
+        const GameObject& object = graphic->gameObject();
+        if (object.IsWithin(popup) || object.IsWithin(Editor::Manager().gameObject())) continue;
+        EXPECT_EQ(&object, PopupManager::Instance().ObjBackBlocking.get()) << object.name;
+    }
 }
 
 TEST(EditorTestPlay, TheLevelComesBackExactlyAsItWas) {

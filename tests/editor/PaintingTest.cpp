@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/Editor.h"
+#include "editor/LevelChecks.h"
 #include "editor/palette/MapToolSelectObject.h"
 #include "editor/sections/SectionButtons.h"
 #include "platform/widgets/Image.h"
@@ -44,7 +45,11 @@ TEST_F(Painting, PaletteKeysEditTheRecordAndThePicturesAlike) {
         {"@Slot SLOT .", "0", ""},
         {"@Slot B1 . B2 . J . MK .", "R:B2:J:MK", "J MK B2"},
         {"@Slot B1 . . J . . MK . .", "R", ""},
-        {"@Slot SLOT . J . @Obstacle WH .", "0", ""},
+        // An absent cell keeps what it held but its rock candy, and takes only tiles, marks and figures.
+        {"@Slot B2 . J . SLOT .", "0:J", ""},
+        {"@Slot SLOT . MK . @Direction Safe . Tutorial . @Collect Goal_0 GoalCodes/RB RB24 . @Slot SLOT .",
+         "R:RB24:MK:SAFE", "MK Tutorial Safe"},
+        {"@Slot SLOT . B1 . @Block N3 . @Obstacle O4 . WH . @Direction DR . G . ImgTunnel TN1 . @Slot SLOT .", "R", ""},
         {"@Block N3H .", "N3H", "N3H"},
         {"@Block N0D . E .", "E", "E"},
         {"@Block N1 . BlockPanel/Eraser .", "R", ""},
@@ -74,7 +79,8 @@ TEST_F(Painting, PaletteKeysEditTheRecordAndThePicturesAlike) {
         // Ways in which a cell could come to show one thing and hold another.
         {"@Direction BDS . BDE .", "R:BDE", "BDE"},
         {"@Block N5B . @Obstacle O2.2 . Eraser .", "R", ""},
-        {"@Slot J . @Block N1 . @Direction DL . G . @Slot SLOT . .", "R", ""},
+        {"@Slot J . @Block N1 . @Direction DL . G . @Slot SLOT . .", "N1:G:DL:J", "J N1 DL G"},
+        {"@Direction Rail . 4x5 @Slot SLOT .", "0", ""},
         {"@Slot MK . @Direction DL . Safe . Tutorial . GateEnter . G . !", "R", ""},
         {"@Obstacle O4 . O8 . O13 . O11 .", "O4", "O4"},
     };
@@ -123,6 +129,14 @@ TEST_F(Painting, GeneratorRowsFollowTheirCells) {
     EXPECT_EQ(Board().GetGeneratorDropJsonFormat(), "28=0:N3:0:0:0:0:0");
     editor.Press("Chips/RA");
     EXPECT_EQ(Board().GetGeneratorDropJsonFormat(), "");
+}
+
+TEST_F(Painting, AnAbsentCellKeepsItsGeneratorNumberAndRow) {
+    editor.Press("@Direction G 8x0 8x1 8x2 @Slot SLOT 8x1 @Direction G");
+    EXPECT_EQ(FindWidget("GeneratorMenu/Rows")->ChildCount(), 3);
+    EXPECT_EQ(Editor::TextOf("8x2/G"), "3");
+    editor.Press("@Slot SLOT 8x1");
+    EXPECT_EQ(Editor::TextOf("8x1/G"), "2");
 }
 
 TEST_F(Painting, SectionsAreOfferedOnlyWhereTheyFit) {
@@ -201,12 +215,18 @@ TEST_F(Painting, RandomEditingShowsWhatASavedLevelShows) {
         Editor::Manager().OnSelectItem(MenuType::Drop, "");
         const auto shown = view();
         const int figures = Editor::Manager().ObjParentRescueGingerMan->ChildCount();
+        const bool losesFigures = std::ranges::count(PartsWithoutRecord(*MapData::main), "figures on absent cells");
         const PacketGameLevelData record(*MapData::main);
 
         *MapData::main = MapData(record);
         Editor::Manager().ChangeLevel();
         ASSERT_EQ(view(), shown) << record.board_data;
-        ASSERT_EQ(Editor::Manager().ObjParentRescueGingerMan->ChildCount(), figures);
+        const int figuresAfter = Editor::Manager().ObjParentRescueGingerMan->ChildCount();
+        if (losesFigures) {
+            ASSERT_LT(figuresAfter, figures);
+        } else {
+            ASSERT_EQ(figuresAfter, figures);
+        }
     }
 }
 

@@ -21,7 +21,7 @@ constexpr float kMargin = 24, kCardWidth = 560, kInner = kCardWidth - 2 * kMargi
 
 // A card in the middle of an empty desk.
 GameObject& Card(GameObject& root, const char* title, const char* hint) {
-    BuildLastingObjects(root);
+    BuildLastingObjects(root, {.shadeUnderCoinBar = false});
     Screen::SetLayout({.minimum = SceneMapTool::kScreenSize, .widens = true});
     GameObject& card = NewCanvas(root).AddChild("Card");
     Plate(card, kPanel).rectTransform().SetSize({kCardWidth, 340});

@@ -16,7 +16,7 @@ using namespace EditorKit;
 using namespace EditorParts;
 
 void BuildEditorScene(GameObject& root) {
-    BuildLastingObjects(root);
+    BuildLastingObjects(root, {.shadeUnderCoinBar = false});
     GameObject& editor = root.AddChild("Editor");
     editor.Add<SceneMapTool>();
     auto& manager = editor.Add<MapToolManager>();

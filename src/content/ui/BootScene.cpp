@@ -43,16 +43,17 @@ void BuildPopupList(GameObject& root) {
     }
 }
 
-void BuildPopupLayer(GameObject& parent) {
+void BuildPopupLayer(GameObject& parent, const LastingLayers& layers) {
     const Stage stage = NewStage(parent, "Popups", Layer::Popup, CameraDepth::kPopups);
     GameObject& group = Fill(stage.canvas, "PopupGroup");
     Button& blocker = Clickable(Veil(group, "Blocker", Theme::kShade), {});
     blocker.transition = Transition::None;
     blocker.pressedScale = 1;
-    // The display fades out along the top, where the coin bar stands over it.
-    Image& dusk = Picture(blocker.gameObject(), "TopShade", {{0, -120}, {640, 240}, Anchor::Top});
-    dusk.preserveAspect = false;
-    dusk.color = Theme::kShade.WithAlpha(1);
+    if (layers.shadeUnderCoinBar) {
+        Image& dusk = Picture(blocker.gameObject(), "TopShade", {{0, -120}, {640, 240}, Anchor::Top});
+        dusk.preserveAspect = false;
+        dusk.color = Theme::kShade.WithAlpha(1);
+    }
 
     PopupManager& popups = parent.AddChild("PopupManager").Add<PopupManager>();
     popups.PopupListTemplate = kPopupListTemplate;
@@ -136,7 +137,7 @@ void BuildBootScene(GameObject& root) {
 
 }  // namespace
 
-void BuildLastingObjects(GameObject& parent) {
+void BuildLastingObjects(GameObject& parent, LastingLayers layers) {
     LogReporterToParse::instance();  // first, so that it hears of whatever goes wrong from here on
     Screen::SetBackdrop("SideBackdrop");
     LocalizingStringManager::Instance();  // on an object of its own, awake in time for the labels below
@@ -152,7 +153,7 @@ void BuildLastingObjects(GameObject& parent) {
     managers.Add<IRVManager>();
 
     UIManager& ui = BuildInterfaceRoot(parent);
-    BuildPopupLayer(parent);
+    BuildPopupLayer(parent, layers);
     BuildCoinBar(parent, ui);
     GameObject& overlays = NewStage(parent, "Overlays", Layer::Overlay, CameraDepth::kOverlays).canvas;
     BuildCelebrationLayer(overlays);

@@ -7,8 +7,15 @@ class GameObject;
 /// The boot scene, the lobby, the display's templates and the interface's own popups.
 void RegisterInterfaceContent();
 
+/// What differs between the programs in the layers that last.
+struct LastingLayers {
+    /// Under popups the top of the screen darkens, where the coin bar stands. The editor has no coin bar, and its
+    /// desk is wider than the shade.
+    bool shadeUnderCoinBar = true;
+};
+
 /// The managers and layers that last for the whole run. Every scene that a program starts in needs them.
-void BuildLastingObjects(GameObject& parent);
+void BuildLastingObjects(GameObject& parent, LastingLayers layers = {});
 
 /// The lobby's place for the banner of another of our games, just above the level map.
 GameObject& BuildPromotionBanner(GameObject& canvas);

@@ -124,7 +124,9 @@ void GeneratorSpecialDropList::SetBlock(std::string_view block, int prob) {
 }
 
 void GeneratorSpecialDropList::OnChangeItemsProb(std::string_view objName, std::string_view strProb) {
-    Manager().generatorSpecialMenu->SetProb(GeneratorNo(), objName, Strings::ToInt(strProb));
+    CheckValidDicItems();
+    Manager().generatorSpecialMenu->SetProb(GeneratorNo(), objName, Strings::ToInt(strProb).value_or(0));
+    RefreshTotalProb();
 }
 
 void GeneratorSpecialDropList::CheckValidDicItems() {
@@ -149,11 +151,11 @@ void MapToolGeneratorSpecialMenu::RefreshFromMapData(int slotX, int slotY, int g
     }
 }
 
-void MapToolGeneratorSpecialMenu::SetProb(int generatorIndex, std::string_view blockName, std::optional<int> prob) {
+void MapToolGeneratorSpecialMenu::SetProb(int generatorIndex, std::string_view blockName, int prob) {
     const int index = GetGeneratorSpecialBlockIndex(blockName);
     const MapToolSlot* slot = Manager().GetSlotFromGeneratorSpecialNo(generatorIndex);
     if (index < 0 || !slot) return;
-    if (prob) EditedBoard().SetGeneratorSpecialDropBlock(slot->boardPosition, index, blockName, std::max(0, *prob));
+    EditedBoard().SetGeneratorSpecialDropBlock(slot->boardPosition, index, blockName, std::max(0, prob));
     RefreshFromMapData(slot->boardPosition.x, slot->boardPosition.y, generatorIndex - 1);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,7 +99,7 @@ public:
     Ref<Text> TextTotalProb;
 
     void SetBlock(std::string_view block, int prob);
-    /// A text that is not a number leaves the weight; a negative number is 0.
+    /// A text that is no whole number, or a negative one, is a weight of 0.
     void OnChangeItemsProb(std::string_view objName, std::string_view strProb);
     void CheckValidDicItems();
     void RefreshTotalProb();
@@ -115,8 +114,8 @@ public:
     static int GetGeneratorSpecialBlockIndex(std::string_view code) { return hm::GetGeneratorSpecialBlockIndex(code); }
 
     void RefreshFromMapData(int slotX, int slotY, int generatorIndex) override;
-    /// Writes a weight of the generator of that number, and shows its row again. No weight only shows the row.
-    void SetProb(int generatorIndex, std::string_view blockName, std::optional<int> prob);
+    /// Writes a weight of the generator of that number, and shows its row again.
+    void SetProb(int generatorIndex, std::string_view blockName, int prob);
 };
 
 /// The records of an edit log, which the editor does not keep.
