@@ -58,22 +58,25 @@ void ExpectReadable(std::string_view code, std::string_view window) {
 }
 
 TEST(SystemWindows, TheTestCheckoutSpeaksThePlayersLanguageAndWritesItsMoney) {
-    const std::tuple<const char*, const char*, const char*, const char*, const char*> kCheckouts[] = {
-        {"en", "TEST PURCHASE", "Cancel", "Buy", "$49.99"},
-        {"de", "TESTKAUF", "Abbrechen", "Kaufen", "49,99\u00a0$"},
-        {"ar", "شراء تجريبي", "إلغاء", "شراء", "49.99\u00a0$"},
-        {"ja", "テスト購入", "キャンセル", "購入", "$49.99"},
-        {"ru", "ТЕСТОВАЯ ПОКУПКА", "Отмена", "Купить", "49,99\u00a0$"},
+    struct Checkout {
+        const char *code, *tag, *title, *price, *cancel, *buy;
     };
-    for (const auto& [code, tag, cancel, buy, price] : kCheckouts) {
-        DesktopWindows windows(code);
+    const Checkout kCheckouts[] = {
+        {"en", "TEST PURCHASE", "10,000 coins and boosters", "$49.99", "Cancel", "Buy"},
+        {"de", "TESTKAUF", "10.000 Münzen und Booster", "49,99\u00a0$", "Abbrechen", "Kaufen"},
+        {"ar", "شراء تجريبي", "10,000 عملة ومعززات", "49.99\u00a0$", "إلغاء", "شراء"},
+        {"ja", "テスト購入", "10,000コインとブースター", "$49.99", "キャンセル", "購入"},
+        {"ru", "ТЕСТОВАЯ ПОКУПКА", "Монеты: 10\u00a0000 и бустеры", "49,99\u00a0$", "Отмена", "Купить"},
+    };
+    for (const Checkout& expected : kCheckouts) {
+        DesktopWindows windows(expected.code);
         windows.store.Buy(kPack);
         windows.app.Step(2);
-        EXPECT_EQ(TextAt("SystemDialog/Tag"), tag);
-        EXPECT_EQ(TextAt("SystemDialog/Title"), windows.app.device.store.FindProduct(kPack)->localizedTitle);
-        EXPECT_THAT(TextAt("SystemDialog/Message"), StartsWith(std::string(price) + "\n"));
-        EXPECT_EQ(TextAt(std::string("SystemDialog/") + cancel), cancel);
-        EXPECT_EQ(TextAt(std::string("SystemDialog/") + buy), buy);
+        EXPECT_EQ(TextAt("SystemDialog/Tag"), expected.tag);
+        EXPECT_EQ(TextAt("SystemDialog/Title"), expected.title);
+        EXPECT_THAT(TextAt("SystemDialog/Message"), StartsWith(std::string(expected.price) + "\n"));
+        EXPECT_EQ(TextAt(std::string("SystemDialog/") + expected.cancel), expected.cancel);
+        EXPECT_EQ(TextAt(std::string("SystemDialog/") + expected.buy), expected.buy);
     }
 }
 
