@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/Time.h"
+#include "platform/services/NumberFormat.h"
 #include "platform/services/SystemServices.h"
 #include "platform/storage/Resources.h"
 #include "platform/widgets/events/EventSystem.h"
@@ -20,14 +21,6 @@ namespace {
 void SwitchSprites(GameObject* object, bool on, bool includeInactive) {
     if (!object) return;
     object->ForEachInChildren<SpriteRenderer>(includeInactive, [on](SpriteRenderer& sprite) { sprite.SetEnabled(on); });
-}
-
-const char* DigitGroupSeparator(SystemLanguage language) {
-    using enum SystemLanguage;
-    constexpr std::array kWithPoint{Dutch, German, Indonesian, Italian, Portuguese, Spanish, Turkish, Vietnamese};
-    constexpr std::array kWithSpace{Finnish, French, Polish, Russian, Ukrainian};
-    if (std::ranges::count(kWithPoint, language) > 0) return ".";
-    return std::ranges::count(kWithSpace, language) > 0 ? "\u00a0" : ",";
 }
 
 // The first major.minor.patch in the text; missing parts are 0.
@@ -48,10 +41,7 @@ Routine Utils::WaitFor(std::function<bool()> predicate, float delay) {
 }
 
 std::string Utils::GetCurrencyNumberString(double number) {
-    const char* separator = DigitGroupSeparator(SystemServices::Current().Info().language);
-    std::string digits = fmt::format("{:.0f}", std::abs(std::round(number)));
-    for (std::size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, separator);
-    return std::round(number) < 0 ? "-" + digits : digits;
+    return FormatWhole(number, SystemServices::Current().Info().language);
 }
 
 std::string Utils::GetTimeFormat(int seconds) {

@@ -113,6 +113,8 @@ TEST(Languages, EveryTextFitsItsLabelsAtAReadableSize) {
         }
     }
     TextLayout::SetLanguage("en");
+    // The device's own windows are no screens of the game; their test lays them out in every language.
+    std::erase_if(unseen, [](const std::string& key) { return key.starts_with("SYSTEM_"); });
     // No screen shows the episode row, or a buy button that is still without its price.
     EXPECT_THAT(unseen, ElementsAre("LOBBY_EPISODE_PREFIX", "LOBBY_LEVELS", "SHOP_BUY"));
 }

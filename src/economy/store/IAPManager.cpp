@@ -5,6 +5,8 @@
 #include "analytics/CurrentLevelCache.h"
 #include "economy/ads/AdNetworkManager.h"
 #include "frame/Utils.h"
+#include "frame/text/LocalizingStringManager.h"
+#include "platform/data/Strings.h"
 #include "platform/scene/Log.h"
 #include "platform/services/SystemServices.h"
 #include "platform/storage/Preferences.h"
@@ -20,9 +22,10 @@ RuntimePlatform Platform() { return SystemServices::Current().Info().platform; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 
+// What the store calls the product; a real store has its own, written in its console.
 std::string TitleOf(const ShopCoinData& goods) {
-    return Utils::GetCurrencyNumberString(goods.coinValue) +
-           (goods.listRewardItemDatas.empty() ? " coins" : " coins and boosters");
+    const char* key = goods.listRewardItemDatas.empty() ? "SYSTEM_PRODUCT_COINS" : "SYSTEM_PRODUCT_COINS_AND_BOOSTERS";
+    return Strings::ReplaceAll(Localized(key), "{0}", Utils::GetCurrencyNumberString(goods.coinValue));
 }
 
 void GrantOnce(const Purchase& purchase, StoreProductType product) {

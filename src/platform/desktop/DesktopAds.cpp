@@ -1,17 +1,21 @@
 #include "platform/desktop/DesktopAds.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
+#include "platform/data/Strings.h"
 #include "platform/desktop/SystemDialog.h"
+#include "platform/services/SystemTexts.h"
 
 namespace hm {
 namespace {
 
 constexpr double kRewardedSeconds = 3;
-constexpr const char* kTag = "TEST ADVERTISEMENT";
 
 std::string Countdown(double secondsLeft) {
-    return fmt::format("On a phone a video would play here.\nReward in {:.0f}…", std::ceil(secondsLeft));
+    return Strings::ReplaceAll(SystemTexts::Get("SYSTEM_AD_VIDEO_DESC"), "{0}",
+                               fmt::format("{:.0f}", std::ceil(secondsLeft)));
 }
 
 }  // namespace
@@ -20,10 +24,10 @@ bool DesktopAds::Present(AdKind kind) {
     if (kind == AdKind::Rewarded) {
         PresentRewarded();
     } else {
-        SystemDialog::Open({kTag,
-                            "A short break",
-                            "On a phone an advertisement would appear here.",
-                            {{"Close", [this, kind] { Finish(kind, false); }}}});
+        SystemDialog::Open({SystemTexts::Get("SYSTEM_AD_TAG"),
+                            SystemTexts::Get("SYSTEM_AD_BREAK_TITLE"),
+                            SystemTexts::Get("SYSTEM_AD_BREAK_DESC"),
+                            {{SystemTexts::Get("SYSTEM_AD_CLOSE"), [this, kind] { Finish(kind, false); }}}});
     }
     return true;
 }
@@ -31,15 +35,16 @@ bool DesktopAds::Present(AdKind kind) {
 void DesktopAds::PresentRewarded() {
     earned_ = false;
     const Action leave = [this] { Finish(AdKind::Rewarded, earned_); };
-    SystemDialog& dialog = SystemDialog::Open(
-        {kTag, "Rewarded video", Countdown(kRewardedSeconds), {{"Leave without the reward", leave}}});
+    SystemDialog& dialog = SystemDialog::Open({SystemTexts::Get("SYSTEM_AD_TAG"),
+                                               SystemTexts::Get("SYSTEM_AD_VIDEO_TITLE"),
+                                               Countdown(kRewardedSeconds),
+                                               {{SystemTexts::Get("SYSTEM_AD_VIDEO_LEAVE"), leave}}});
     dialog.SetProgress(0);
     dialog.onTick = [this, &dialog](double seconds) {
         earned_ = seconds >= kRewardedSeconds;
         dialog.SetProgress(float(seconds / kRewardedSeconds));
-        dialog.SetMessage(earned_ ? "Thank you for watching.\nThe reward is yours."
-                                  : Countdown(kRewardedSeconds - seconds));
-        if (earned_) dialog.SetLabel(0, "Close");
+        dialog.SetMessage(earned_ ? SystemTexts::Get("SYSTEM_AD_VIDEO_DONE") : Countdown(kRewardedSeconds - seconds));
+        if (earned_) dialog.SetLabel(0, SystemTexts::Get("SYSTEM_AD_CLOSE"));
     };
 }
 

@@ -7,6 +7,7 @@
 #include "platform/desktop/SystemDialog.h"
 #include "platform/scene/DateTime.h"
 #include "platform/scene/Random.h"
+#include "platform/services/SystemTexts.h"
 #include "platform/storage/DataFiles.h"
 
 namespace hm {
@@ -22,10 +23,11 @@ std::string NewReceipt() { return fmt::format("{}-{:08x}", DateTime::UtcNow().To
 void DesktopStore::OpenCheckout(const StoreProduct& product) {
     const Action cancel = [this, id = product.id] { Refuse(id, PurchaseFailure::UserCancelled); };
     const Action buy = [this, id = product.id] { Pay({id, NewReceipt()}); };
-    SystemDialog::Open({"TEST PURCHASE",
-                        product.localizedTitle,
-                        fmt::format("{}\nThis is a test: nothing is charged.", product.localizedPrice),
-                        {{"Cancel", cancel}, {"Buy", buy}}});
+    SystemDialog::Open(
+        {SystemTexts::Get("SYSTEM_PURCHASE_TAG"),
+         product.localizedTitle,
+         product.localizedPrice + "\n" + SystemTexts::Get("SYSTEM_PURCHASE_NOTE"),
+         {{SystemTexts::Get("SYSTEM_PURCHASE_CANCEL"), cancel}, {SystemTexts::Get("SYSTEM_PURCHASE_BUY"), buy}}});
 }
 
 std::vector<Purchase> DesktopStore::ReadLedger() const {

@@ -1,11 +1,11 @@
 #include "platform/services/LocalStoreService.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "platform/scene/Application.h"
 #include "platform/scene/Device.h"
+#include "platform/services/NumberFormat.h"
+#include "platform/services/SystemServices.h"
 
 namespace hm {
 
@@ -19,7 +19,8 @@ void LocalStoreService::Initialize(const std::vector<CatalogueEntry>& catalogue)
         posted_.emplace_back([this, reason] { initializeFailed(reason); });
         return;
     }
-    for (const auto& [id, title, price] : catalogue) products_.push_back({id, title, fmt::format("${:.2f}", price)});
+    const SystemLanguage language = SystemServices::Current().Info().language;
+    for (const auto& [id, title, price] : catalogue) products_.push_back({id, title, FormatDollars(price, language)});
     posted_.emplace_back([this] { initialized(); });
     for (const Purchase& purchase : ReadLedger()) Deliver(purchase);
 }

@@ -4,7 +4,8 @@
 
 namespace hm {
 
-/// A store without a server: it prices the catalogue in dollars and keeps the ledger of unconfirmed purchases.
+/// A store without a server: it prices the catalogue in dollars, written as the device's language writes money, and
+/// keeps the ledger of unconfirmed purchases.
 class LocalStoreService : public StoreService {
 public:
     void Initialize(const std::vector<CatalogueEntry>& catalogue) override;
