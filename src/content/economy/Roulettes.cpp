@@ -139,7 +139,7 @@ void BuildSeasonPack(PopupSeasonSpinEventNormal& popup, GameObject& panel, Tone 
 void BuildSeasonRoulette(GameObject& root, const Season& season) {
     auto& popup = root.Add<PopupSeasonSpinEventNormal>();
     popup.eventName = season.name;
-    Image& glow = Picture(root, "Glow");
+    Image& glow = Continued(Picture(root, "Glow"));
     glow.preserveAspect = false;
     glow.color = Theme::kBerry;
     popup.BGRectTransform = glow.rectTransform().Stretch();

@@ -15,7 +15,6 @@
 #include "frame/text/LocalizingStringManager.h"
 #include "platform/animation/TweenAnimation.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/UIManager.h"
 #include "ui/banners/BannerManager.h"
@@ -49,10 +48,12 @@ void BuildPopupLayer(GameObject& parent, const LastingLayers& layers) {
     Button& blocker = Clickable(Veil(group, "Blocker", Theme::kShade), {});
     blocker.transition = Transition::None;
     blocker.pressedScale = 1;
+    // The display fades out along the top, where the coin bar stands over it.
     if (layers.shadeUnderCoinBar) {
         Image& dusk = Picture(blocker.gameObject(), "TopShade", {{0, -120}, {640, 240}, Anchor::Top});
         dusk.preserveAspect = false;
         dusk.color = Theme::kShade.WithAlpha(1);
+        dusk.beside = Beside::Mirrored;
     }
 
     PopupManager& popups = parent.AddChild("PopupManager").Add<PopupManager>();
@@ -138,8 +139,7 @@ void BuildBootScene(GameObject& root) {
 }  // namespace
 
 void BuildLastingObjects(GameObject& parent, LastingLayers layers) {
-    LogReporterToParse::instance();  // first, so that it hears of whatever goes wrong from here on
-    Screen::SetBackdrop("SideBackdrop");
+    LogReporterToParse::instance();       // first, so that it hears of whatever goes wrong from here on
     LocalizingStringManager::Instance();  // on an object of its own, awake in time for the labels below
 
     GameObject& managers = parent.AddChild("Managers");

@@ -84,6 +84,7 @@ Image& Ui::Panel(GameObject& parent, std::string_view sprite, const Place& place
 Image& Ui::Veil(GameObject& parent, std::string name, Color color) {
     Image& image = Fill(parent, std::move(name)).Add<Image>();
     image.color = color;
+    image.beside = Beside::Mirrored;
     return image;
 }
 
@@ -91,6 +92,12 @@ Image& Ui::Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor) {
     Image& image = Picture(parent, sprite);
     image.rectTransform().Place(anchor, Vec2(0), image.sprite.Size());
     image.gameObject().Add<CoverParent>();
+    return Continued(image, fmt::format("{}Beside", sprite));
+}
+
+Image& Ui::Continued(Image& image, std::string_view plainVariant) {
+    image.beside = Beside::Mirrored;
+    if (!plainVariant.empty()) image.besideSprite = plainVariant;
     return image;
 }
 

@@ -63,10 +63,12 @@ GameObject& Column(GameObject& parent, std::string name, const Place& place, flo
 Image& Picture(GameObject& parent, std::string_view sprite, const Place& place = {});
 /// A nine-sliced sprite: "Panel", "Card", "Inset", "Pill" or "Ribbon".
 Image& Panel(GameObject& parent, std::string_view sprite, const Place& place);
-/// One colour over the whole parent.
+/// One colour over the whole parent, and over the window's sides when the parent is the screen.
 Image& Veil(GameObject& parent, std::string name, Color color);
-/// A picture that covers the whole parent, held at `anchor`.
+/// A picture that covers the whole parent, held at `anchor`. The window's sides continue it.
 Image& Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor);
+/// Lets the window's sides continue a picture that spans the screen's width, from its plain variant when it has one.
+Image& Continued(Image& image, std::string_view plainVariant = {});
 /// Slowly turning rays, behind a prize.
 Image& Sunburst(GameObject& parent, const Place& place, Color color = Theme::kHoney);
 /// The name of a sprite that comes in tones: "Button", "Round", "Badge" or "Plate".

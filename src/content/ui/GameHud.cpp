@@ -80,7 +80,7 @@ void BuildScore(GameObject& parent, Layout& layout) {
 }
 
 void BuildCounter(GameObject& parent, Layout& layout) {
-    Picture(parent, "Counter", {{0, 56}, {}, Anchor::Bottom});
+    Continued(Picture(parent, "Counter", {{0, 56}, {}, Anchor::Bottom}), "CounterBeside");
     layout.boosterRoot = Row(parent, "Boosters", {{-320, 62}, {360, 108}, Anchor::BottomRight}, 16);
     layout.TweenValueBoosterButton = RectTransform::Of(*layout.boosterRoot);
 
@@ -117,7 +117,7 @@ Layout& BuildLayout(GameObject& parent) {
     layout.AnchorBoardPositionTop = Node(root, "BoardTop", {{0, -kTopHeight}, {}, Anchor::Top});
     layout.AnchorBoardPositionBottom = Node(root, "BoardBottom", {{0, kBottomHeight}, {}, Anchor::Bottom});
 
-    Picture(root, "Awning", {{0, -4}, {}, Anchor::Top});
+    Continued(Picture(root, "Awning", {{0, -4}, {}, Anchor::Top}));
     BuildGoals(root, layout);
     BuildScore(root, layout);
     BuildMoves(root, layout);
@@ -141,6 +141,7 @@ void BuildBoardMask(GameObject& parent, CPanelGameUI& display) {
     display.BGMaskCanvasScaler = display.ObjBGMask->Add<CanvasScaler>();
     display.ImageGameMaskBG = Veil(*display.ObjBGMask, "Backdrop", Color::Clear());
     display.ImageBGMask = Veil(*display.ObjBGMask, "Mask", Theme::kPlum);
+    display.ImageBGMask->beside = Beside::Colour;  // the board's window in it stays on the screen
     display.ImageGameMaskBG->raycastTarget = display.ImageBGMask->raycastTarget = false;
     display.ObjBGMask->SetActive(false);
 }

@@ -80,7 +80,7 @@ void BuildMap(GameObject& canvas, SceneLobby& lobby) {
     list.rowHeight = SceneLobby::kRowHeight;
     list.paddingTop = 64;
     list.paddingBottom = 130;
-    Picture(panel, "LakeMist", {.anchor = Anchor::Top});
+    Continued(Picture(panel, "LakeMist", {.anchor = Anchor::Top}));
 
     lobby.LevelBallScrollRect = scroll;
     lobby.RTLevelBallScrollPanel = RectTransform::Of(panel);
@@ -98,7 +98,7 @@ void BuildFarShore(GameObject& canvas) {
 }
 
 void BuildNearShore(GameObject& canvas, SceneLobby& lobby) {
-    Picture(canvas, "NearShore", {{0, 115}, {}, Anchor::Bottom});
+    Continued(Picture(canvas, "NearShore", {{0, 115}, {}, Anchor::Bottom}), "NearShoreBeside");
     Node(canvas, "Bank", {{0, 48}, {640, 96}, Anchor::Bottom}).Add<Image>().color = Color::Clear();
     TextButton(canvas, "Play", {"BUTTON_PLAY", Tone::Green, "IconPlay"}, {{0, 72}, {310, 108}, Anchor::Bottom},
                &LobbyManager::OnPressStartLevel);

@@ -68,7 +68,10 @@ DrawList::Point Premultiplied(const Vertex& vertex, Blend blend) {
 
 }  // namespace
 
-void DrawList::Clear() { batchCount_ = 0; }
+void DrawList::Clear() {
+    batchCount_ = 0;
+    beside_.clear();
+}
 
 void DrawList::SetView(const Affine& worldToWindow, const Rect& clip) {
     view_ = worldToWindow;
@@ -104,6 +107,18 @@ void DrawList::Add(std::span<const Quad> quads, Color tint, Blend blend) {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         Stage(quads[i], tint, blend);
         if (i + 1 == quads.size() || quads[i + 1].texture != quads[i].texture) Commit(quads[i].texture);
+    }
+}
+
+void DrawList::AddBeside(std::span<const Quad> quads, Color tint) {
+    tint.a *= state_.alpha;
+    if (tint.a <= 0) return;
+    for (Quad quad : quads) {
+        for (Vertex& corner : quad.corners) {
+            corner.position = state_.toWindow.Apply(corner.position);
+            corner.color = corner.color * tint;
+        }
+        beside_.push_back(quad);
     }
 }
 

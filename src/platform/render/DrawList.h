@@ -34,6 +34,13 @@ public:
     /// An empty vector to build quads in, good until the next call.
     std::vector<Quad>& Scratch();
 
+    /// Keeps quads that span the screen's width for the window beside a narrower screen, which continues them. They
+    /// are kept in window pixels and in the order given, in the tint and alpha of the moment, and are not drawn here.
+    void AddBeside(std::span<const Quad> quads, Color tint = {});
+    void AddBeside(const Quad& quad, Color tint = {}) { AddBeside({&quad, 1}, tint); }
+    /// What this frame asked to continue beside the screen, in window pixels from the upper left.
+    std::span<const Quad> Beside() const { return beside_; }
+
     /// In window pixels from the upper left, with premultiplied colour: light is colour without alpha.
     struct Point {
         Vec2 position;
@@ -74,6 +81,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<Point> staged_;
     std::vector<Quad> scratch_;
+    std::vector<Quad> beside_;
 };
 
 class DrawList::Scope {

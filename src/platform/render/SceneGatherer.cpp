@@ -10,36 +10,53 @@
 namespace hm {
 namespace {
 
-constexpr Color kBackdropTint{0.66f, 0.64f, 0.72f};
 constexpr Color kPlainBackdrop = Color::Hex(0x2b2144);
-constexpr Color kEdgeShadow{0, 0, 0, 0.45f};
-constexpr float kEdgeShadowShare = 0.04f;  // of the screen's width
+// The sides darken gradually from the screen's edge, so that the eye stays on the screen without a seam to catch it.
+constexpr float kSideShade = 0.32f;
+constexpr float kSideShadeReach = 0.3f;  // of the screen's width
 
 Affine WindowUpright() { return {.d = -1, .ty = double(Screen::Resolution().y)}; }
 
-Quad CoveringBackdrop(Vec2 window) {
-    const Sprite& sprite = Screen::Backdrop();
-    if (!sprite) return Quad::Upright(Rect::Between(Vec2(0), window), kPlainBackdrop);
-    const Vec2 scale = window / sprite.Size();
-    return sprite.Stretched(Rect::Around(window / 2.0f, sprite.Size() * std::max(scale.x, scale.y)), kBackdropTint);
+// A side repeats the screen's width of what it continues, mirrored at the screen's edge and at every repeat's, so that
+// the columns that meet at a seam are the same. `outwards` is -1 on the left side and 1 on the right.
+void GatherRepeats(DrawList& list, const Rect& screen, const Rect& side, float outwards) {
+    const float edge = outwards < 0 ? screen.x : screen.Max().x;
+    for (int repeat = 1; float(repeat - 1) * screen.width < side.width; ++repeat) {
+        const float inner = edge + outwards * float(repeat - 1) * screen.width, outer = inner + outwards * screen.width;
+        const Rect tile = Rect::Between({std::min(inner, outer), side.y}, {std::max(inner, outer), side.Max().y});
+        const bool mirrored = repeat % 2 == 1;
+        const Affine placed = mirrored ? Affine{.a = -1, .tx = 2.0 * edge + outwards * (repeat - 1) * screen.width}
+                                       : Affine{.tx = outwards * repeat * screen.width};
+        list.SetView(placed, tile.Intersection(side));
+        list.Add(list.Beside());
+    }
 }
 
-// `outwards` is the signed width of the shadow that the screen's edge casts.
-Quad EdgeShadow(float edge, float outwards, float height) {
-    Quad shadow = Quad::Upright({edge, 0, outwards, height}, kEdgeShadow);
-    shadow.corners[1].color.a = shadow.corners[2].color.a = 0;
-    return shadow;
+// A band of shade across the window's height, from `from` to `to` in window pixels and in those opacities.
+Quad Shade(float from, float to, float height, float fromAlpha, float toAlpha) {
+    Quad shade = Quad::Upright(Rect::Between({std::min(from, to), 0}, {std::max(from, to), height}), Color::Black());
+    const bool rising = from < to;
+    shade.corners[0].color.a = shade.corners[3].color.a = rising ? fromAlpha : toAlpha;
+    shade.corners[1].color.a = shade.corners[2].color.a = rising ? toAlpha : fromAlpha;
+    return shade;
 }
 
 void GatherSides(DrawList& list) {
     const Vec2 window = Screen::Resolution();
     const Rect screen = Screen::Viewport();
-    const float reach = screen.width * kEdgeShadowShare;
-    for (const Rect& side : {Rect{0, 0, screen.x, window.y}, Rect::Between({screen.Max().x, 0}, window)}) {
-        list.SetView(WindowUpright(), side);
-        list.Add(CoveringBackdrop(window));
-        list.Add(EdgeShadow(screen.x, -reach, window.y));
-        list.Add(EdgeShadow(screen.Max().x, reach, window.y));
+    const float reach = kSideShadeReach * screen.width;
+    for (const float outwards : {-1.0f, 1.0f}) {
+        const float edge = outwards < 0 ? screen.x : screen.Max().x, border = outwards < 0 ? 0 : window.x;
+        const Rect side = Rect::Between({std::min(edge, border), 0}, {std::max(edge, border), window.y});
+        if (side.IsEmpty()) continue;
+        if (list.Beside().empty()) {
+            list.SetView({}, side);
+            list.Add(Quad::Upright(side, kPlainBackdrop));
+        }
+        GatherRepeats(list, screen, side, outwards);
+        list.SetView({}, side);
+        list.Add(Shade(edge, edge + outwards * reach, window.y, 0, kSideShade));
+        list.Add(Shade(edge + outwards * reach, border, window.y, kSideShade, kSideShade));
     }
 }
 
@@ -61,11 +78,10 @@ void SceneGatherer::Gather(DrawList& list) {
 
 void SceneGatherer::GatherAll(DrawList& list) {
     list.Clear();
-    GatherSides(list);
-
     cameras_ = Camera::All();
     std::ranges::sort(cameras_, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->Serial()); });
     for (const Camera* camera : cameras_) GatherCamera(*camera, list);
+    GatherSides(list);  // last, since they continue what the cameras drew
 }
 
 void SceneGatherer::GatherCamera(const Camera& camera, DrawList& list) {

@@ -8,7 +8,6 @@ namespace hm {
 namespace {
 
 PerLaunch<ScreenLayout> currentLayout;
-PerLaunch<Sprite> backdrop;
 
 }  // namespace
 
@@ -19,8 +18,6 @@ Vec2 Screen::Size() {
 }
 
 void Screen::SetLayout(const ScreenLayout& layout) { currentLayout = layout; }
-void Screen::SetBackdrop(Sprite sprite) { backdrop = std::move(sprite); }
-const Sprite& Screen::Backdrop() { return *backdrop; }
 
 glm::ivec2 Screen::Resolution() { return Application::Current().device().WindowSize(); }
 void Screen::SetResolution(int width, int height) { Application::Current().device().ResizeWindow({width, height}); }

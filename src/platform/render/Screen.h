@@ -8,7 +8,7 @@ namespace hm {
 struct ScreenLayout {
     /// The screen is never smaller than this. A taller window makes it taller.
     Vec2 minimum{640, 960};
-    /// Whether a wider window makes it wider; otherwise the backdrop shows at its sides.
+    /// Whether a wider window makes it wider; otherwise the window's sides continue the scenery.
     bool widens = false;
 };
 
@@ -20,9 +20,6 @@ inline float Width() { return Size().x; }
 inline float Height() { return Size().y; }
 
 void SetLayout(const ScreenLayout& layout);
-/// What fills the window beside the screen, cropped to cover the window and dimmed.
-void SetBackdrop(Sprite sprite);
-const Sprite& Backdrop();
 
 /// The window's size in the device's own pixels.
 glm::ivec2 Resolution();

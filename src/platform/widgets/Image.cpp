@@ -64,7 +64,15 @@ void Image::Draw(DrawList& list) {
     } else {
         quads.push_back(shown.Stretched(area));
     }
+    if (beside != Beside::Nothing) AddBeside(list, quads, area);
     Submit(list, quads, color);
+}
+
+void Image::AddBeside(DrawList& list, std::span<const Quad> quads, const Rect& area) const {
+    const Color tint = color * stateTint.Value();
+    if (beside == Beside::Colour) return list.AddBeside(Quad::Upright(area, {}), tint);
+    if (besideSprite) return list.AddBeside(besideSprite.Stretched(area), tint);
+    list.AddBeside(quads, tint);
 }
 
 void Image::AppendFilled(std::vector<Quad>& quads, const Sprite& shown, const Rect& area) const {

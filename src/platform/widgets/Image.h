@@ -11,6 +11,12 @@ enum class ImageType {
     Filled   ///< Only `fillAmount` of it is drawn.
 };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+/// How the window beside a narrower screen continues an image that spans the screen's width.
+enum class Beside {
+    Nothing,
+    Mirrored,  ///< The picture, mirrored at each of the screen's edges, so that its horizon runs on unbroken.
+    Colour     ///< Its colour alone, as a veil with a hole in it needs.
+};
 
 /// A sprite, or without one a plain rectangle, in the graphic's colour.
 class Image : public Graphic {
@@ -34,6 +40,11 @@ public:
     bool fillClockwise = true;
     float fillAmount = 1;
 
+    /// For the scenery behind everything and the veils over it. Only the part of it on the screen is continued.
+    Beside beside = Beside::Nothing;
+    /// Continued in place of the sprite when there is one: the same scenery, without what is to be seen only once.
+    Sprite besideSprite;
+
     void SetSprite(Sprite picture) { sprite = std::move(picture); }
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();
@@ -41,6 +52,7 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    void AddBeside(DrawList& list, std::span<const Quad> quads, const Rect& area) const;
     void AppendFilled(std::vector<Quad>& quads, const Sprite& shown, const Rect& area) const;
 };
 

@@ -47,6 +47,54 @@ TEST_F(WidgetDrawing, HalfAFillCoversTheRightHalf) {
     }
 }
 
+// Bands of red, green, blue and white, from left to right.
+Sprite Bands() {
+    constexpr std::array<Rgba, 4> kBands{{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}};
+    Pixels bands(40, 4);
+    for (int y = 0; y < bands.height; ++y) {
+        for (int x = 0; x < bands.width; ++x) bands.At(x, y) = kBands[std::size_t(x / 10)];
+    }
+    return Sprite::FromPixels(std::move(bands));
+}
+
+char BandAt(const Pixels& shot, int x) {
+    const Rgba seen = shot.At(x, 480);
+    if (std::min({seen.r, seen.g, seen.b}) > 60) return 'w';
+    return seen.r > std::max(seen.g, seen.b) ? 'r' : seen.g > seen.b ? 'g' : 'b';
+}
+
+TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnderItsVeils) {
+    app.device.windowSize = {2400, 960};  // the screen lies from 880 to 1520, and each side is wider than it
+    Image& scenery = *Box(root, "Scenery", {0, 0, 640, 960}).Get<Image>();
+    scenery.sprite = Bands();
+    scenery.beside = Beside::Mirrored;
+
+    // A window's column, and the band that it shows: the first repeat outwards is mirrored, the second is not.
+    const std::pair<int, char> columns[] = {{1000, 'r'}, {860, 'r'},  {600, 'g'},  {300, 'w'},  {200, 'w'},
+                                            {20, 'b'},   {1600, 'w'}, {2100, 'r'}, {2200, 'r'}, {2380, 'g'}};
+    Pixels shot = TakeScreenshot();
+    for (const auto& [x, band] : columns) EXPECT_EQ(BandAt(shot, x), band) << x;
+    for (const int edge : {880, 1520}) {
+        EXPECT_NEAR(shot.At(edge - 1, 480).r, shot.At(edge, 480).r, 2) << "a seam at " << edge;
+    }
+
+    // Over the sides, a veil with a hole in it keeps only its colour.
+    Image& veil = *Box(root, "Veil", {0, 0, 640, 960}).Get<Image>();
+    veil.sprite = Sprite::FromPixels(Pixels(4, 4, {0, 0, 0, 0}));
+    veil.color = Color::Black().WithAlpha(0.5f);
+    veil.beside = Beside::Colour;
+    shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(880, 480).r, 255);
+    EXPECT_NEAR(shot.At(879, 480).r, 128, 2);
+
+    // A plain variant of the scenery stands in for it beside the screen alone.
+    scenery.besideSprite = Sprite::FromPixels(Pixels(4, 4, {0, 255, 0, 255}));
+    veil.SetEnabled(false);
+    shot = TakeScreenshot();
+    EXPECT_EQ(BandAt(shot, 1000), 'r');
+    for (const int x : {860, 300, 20, 2380}) EXPECT_EQ(BandAt(shot, x), 'g') << x;
+}
+
 TEST_F(WidgetDrawing, AMeshEffectGetsTheTopCornersFirst) {
     struct DarkTop : MeshEffect {
         void ModifyMesh(std::vector<WidgetVertex>& triangles) override {

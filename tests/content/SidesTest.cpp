@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "platform/render/Screen.h"
+#include "platform/render/Screenshot.h"
+#include "screens/Shots.h"
+#include "support/TestApp.h"
+
+namespace hm {
+namespace {
+
+constexpr int kLargestStep = 3;  // of a colour channel, between neighbouring columns across a seam
+
+int Step(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// Where the window's sides meet the screen, the columns on either hand show the same: the scenery, its horizon and
+// the veils over it run on across the seam, and nothing on the screen is cut off at its edge.
+TEST(Sides, MeetTheScreenWithoutASeamInAWideWindow) {
+    const std::set<std::string> names{"lobby", "level", "daily-spin", "tutorial-1", "level-clear", "season-valentine"};
+    std::size_t checked = 0;
+    for (const glm::ivec2& window : {glm::ivec2(1600, 900), glm::ivec2(2560, 1080)}) {
+        for (const Shot& shot : AllShots()) {
+            if (!names.contains(shot.name)) continue;
+            ++checked;
+            TestApp app([window](HeadlessDevice& device) { device.windowSize = window; });
+            Tour tour(app.device);
+            shot.reach(tour);
+
+            const Pixels seen = TakeScreenshot();
+            const Rect screen = Screen::Viewport();
+            int largest = 0, row = 0;
+            for (int y = 0; y < seen.height; ++y) {
+                for (const auto& [outside, inside] : {std::pair(int(screen.x) - 1, int(screen.x)),
+                                                      std::pair(int(screen.Max().x), int(screen.Max().x) - 1)}) {
+                    const int step = Step(seen.At(outside, y), seen.At(inside, y));
+                    if (step > largest) largest = step, row = y;
+                }
+            }
+            EXPECT_LE(largest, kLargestStep) << fmt::format("{} at {}x{}, row {}", shot.name, window.x, window.y, row);
+        }
+    }
+    EXPECT_EQ(checked, 2 * names.size());
+}
+
+}  // namespace
+}  // namespace hm
