@@ -33,9 +33,11 @@ TEST(Sides, MeetTheScreenWithoutASeamInAWideWindow) {
             const Rect screen = Screen::Viewport();
             int largest = 0, row = 0;
             for (int y = 0; y < seen.height; ++y) {
-                for (const auto& [outside, inside] : {std::pair(int(screen.x) - 1, int(screen.x)),
-                                                      std::pair(int(screen.Max().x), int(screen.Max().x) - 1)}) {
-                    const int step = Step(seen.At(outside, y), seen.At(inside, y));
+                for (const auto& [outside, inwards] :
+                     {std::pair(int(screen.x) - 1, 1), std::pair(int(screen.Max().x), -1)}) {
+                    // Beyond what the picture itself changes there, as the edge of a ray that crosses the seam does.
+                    const auto stepAt = [&](int x) { return Step(seen.At(x, y), seen.At(x + inwards, y)); };
+                    const int step = stepAt(outside) - std::max(stepAt(outside - inwards), stepAt(outside + inwards));
                     if (step > largest) largest = step, row = y;
                 }
             }

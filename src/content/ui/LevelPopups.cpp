@@ -101,8 +101,8 @@ void BuildStars(GameObject& panel, PopupGameClearNew& popup) {
 
 void BuildLevelClear(GameObject& root) {
     auto& popup = root.Add<PopupGameClearNew>();
-    // As wide as the screen, so that no ray is cut off at its edge in a wide window.
-    Sunburst(root, {{0, 150}, {640, 640}}, Color::Hex(0xff7ad0, 0.7f)).sprite = "SunburstBroad";
+    // Wider than the screen: in a wide window the rays run on beside it.
+    Sunburst(root, {{0, 150}, {980, 980}}, Color::Hex(0xff7ad0, 0.7f)).beside = Beside::Overflowing;
     const Window window = PopupFrame(popup, {{}, {570, 690}});
     popup.TextLevel = window.title;
     BuildStars(window.panel, popup);

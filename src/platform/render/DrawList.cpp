@@ -71,6 +71,7 @@ DrawList::Point Premultiplied(const Vertex& vertex, Blend blend) {
 void DrawList::Clear() {
     batchCount_ = 0;
     beside_.clear();
+    overflowing_.clear();
 }
 
 void DrawList::SetView(const Affine& worldToWindow, const Rect& clip) {
@@ -110,7 +111,11 @@ void DrawList::Add(std::span<const Quad> quads, Color tint, Blend blend) {
     }
 }
 
-void DrawList::AddBeside(std::span<const Quad> quads, Color tint) {
+void DrawList::AddBeside(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, beside_); }
+
+void DrawList::AddOverflowing(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, overflowing_); }
+
+void DrawList::KeepInWindow(std::span<const Quad> quads, Color tint, std::vector<Quad>& kept) const {
     tint.a *= state_.alpha;
     if (tint.a <= 0) return;
     for (Quad quad : quads) {
@@ -118,7 +123,7 @@ void DrawList::AddBeside(std::span<const Quad> quads, Color tint) {
             corner.position = state_.toWindow.Apply(corner.position);
             corner.color = corner.color * tint;
         }
-        beside_.push_back(quad);
+        kept.push_back(quad);
     }
 }
 

@@ -40,6 +40,9 @@ public:
     void AddBeside(const Quad& quad, Color tint = {}) { AddBeside({&quad, 1}, tint); }
     /// What this frame asked to continue beside the screen, in window pixels from the upper left.
     std::span<const Quad> Beside() const { return beside_; }
+    /// Keeps quads to be drawn on beside the screen where they stand, over what `Beside` continues.
+    void AddOverflowing(std::span<const Quad> quads, Color tint = {});
+    std::span<const Quad> Overflowing() const { return overflowing_; }
 
     /// In window pixels from the upper left, with premultiplied colour: light is colour without alpha.
     struct Point {
@@ -64,6 +67,8 @@ public:
     bool LooksLike(const DrawList& other) const;
 
 private:
+    void KeepInWindow(std::span<const Quad> quads, Color tint, std::vector<Quad>& kept) const;
+
     struct State {
         Affine toWindow;
         Rect clip;
@@ -82,6 +87,7 @@ private:
     std::vector<Point> staged_;
     std::vector<Quad> scratch_;
     std::vector<Quad> beside_;
+    std::vector<Quad> overflowing_;
 };
 
 class DrawList::Scope {

@@ -71,6 +71,7 @@ void Image::Draw(DrawList& list) {
 void Image::AddBeside(DrawList& list, std::span<const Quad> quads, const Rect& area) const {
     const Color tint = color * stateTint.Value();
     if (beside == Beside::Colour) return list.AddBeside(Quad::Upright(area, {}), tint);
+    if (beside == Beside::Overflowing) return list.AddOverflowing(quads, tint);
     if (besideSprite) return list.AddBeside(besideSprite.Stretched(area), tint);
     list.AddBeside(quads, tint);
 }

@@ -63,7 +63,7 @@ char BandAt(const Pixels& shot, int x) {
     return seen.r > std::max(seen.g, seen.b) ? 'r' : seen.g > seen.b ? 'g' : 'b';
 }
 
-TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnderItsVeils) {
+TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnderItsVeilsAndGlows) {
     app.device.windowSize = {2400, 960};  // the screen lies from 880 to 1520, and each side is wider than it
     Image& scenery = *Box(root, "Scenery", {0, 0, 640, 960}).Get<Image>();
     scenery.sprite = Bands();
@@ -93,6 +93,13 @@ TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnd
     shot = TakeScreenshot();
     EXPECT_EQ(BandAt(shot, 1000), 'r');
     for (const int x : {860, 300, 20, 2380}) EXPECT_EQ(BandAt(shot, x), 'g') << x;
+
+    // A glow wider than the screen runs on beside it as it stands, over the scenery.
+    Image& glow = *Box(root, "Glow", {-320, 0, 1280, 960}).Get<Image>();
+    glow.sprite = Bands();
+    glow.beside = Beside::Overflowing;
+    shot = TakeScreenshot();
+    EXPECT_EQ(std::string({BandAt(shot, 700), BandAt(shot, 1000), BandAt(shot, 1700)}), "rgw");
 }
 
 TEST_F(WidgetDrawing, AMeshEffectGetsTheTopCornersFirst) {
