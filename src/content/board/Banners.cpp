@@ -53,6 +53,7 @@ void BuildBanner(GameObject& root, const Banner& banner) {
     confetti.area = {360, 20};
     confetti.lifetime = {0.65f, 0.88f};
     Emit(root, {Rays(kGold, 860, 0.9f), confetti});
+    for (ParticleSystem* burst : root.GetAllInChildren<ParticleSystem>(true)) burst->overflowsScreen = true;
 }
 
 }  // namespace

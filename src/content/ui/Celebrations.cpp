@@ -12,7 +12,9 @@ using namespace Ui;
 constexpr float kStarLandingSeconds = 0.25f;
 
 void Emit(GameObject& parent, Vec2 at, Emitter emitter) {
-    Node(parent, "Particles", {at}).Add<ParticleSystem>(std::move(emitter)).drawnByCanvas = true;
+    ParticleSystem& particles = Node(parent, "Particles", {at}).Add<ParticleSystem>(std::move(emitter));
+    particles.drawnByCanvas = true;
+    particles.overflowsScreen = true;
 }
 
 Emitter Streamers(float delay) {

@@ -72,6 +72,7 @@ void DrawList::Clear() {
     batchCount_ = 0;
     beside_.clear();
     overflowing_.clear();
+    overflowingBlends_.clear();
 }
 
 void DrawList::SetView(const Affine& worldToWindow, const Rect& clip) {
@@ -113,7 +114,21 @@ void DrawList::Add(std::span<const Quad> quads, Color tint, Blend blend) {
 
 void DrawList::AddBeside(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, beside_); }
 
-void DrawList::AddOverflowing(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, overflowing_); }
+void DrawList::AddOverflowing(std::span<const Quad> quads, Color tint, Blend blend) {
+    if (overflowingBlends_.empty() || overflowingBlends_.back().second != blend) {
+        overflowingBlends_.emplace_back(overflowing_.size(), blend);
+    }
+    KeepInWindow(quads, tint, overflowing_);
+}
+
+void DrawList::AddOverflowing() {
+    for (std::size_t run = 0; run < overflowingBlends_.size(); ++run) {
+        const auto [first, blend] = overflowingBlends_[run];
+        const std::size_t end =
+            run + 1 < overflowingBlends_.size() ? overflowingBlends_[run + 1].first : overflowing_.size();
+        Add(std::span(overflowing_).subspan(first, end - first), {}, blend);
+    }
+}
 
 void DrawList::KeepInWindow(std::span<const Quad> quads, Color tint, std::vector<Quad>& kept) const {
     tint.a *= state_.alpha;

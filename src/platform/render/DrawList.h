@@ -41,8 +41,9 @@ public:
     /// What this frame asked to continue beside the screen, in window pixels from the upper left.
     std::span<const Quad> Beside() const { return beside_; }
     /// Keeps quads to be drawn on beside the screen where they stand, over what `Beside` continues.
-    void AddOverflowing(std::span<const Quad> quads, Color tint = {});
-    std::span<const Quad> Overflowing() const { return overflowing_; }
+    void AddOverflowing(std::span<const Quad> quads, Color tint = {}, Blend blend = Blend::Normal);
+    /// Draws what `AddOverflowing` kept, in the view of the moment.
+    void AddOverflowing();
 
     /// In window pixels from the upper left, with premultiplied colour: light is colour without alpha.
     struct Point {
@@ -88,6 +89,7 @@ private:
     std::vector<Quad> scratch_;
     std::vector<Quad> beside_;
     std::vector<Quad> overflowing_;
+    std::vector<std::pair<std::size_t, Blend>> overflowingBlends_;  // from which quad on each blend holds
 };
 
 class DrawList::Scope {

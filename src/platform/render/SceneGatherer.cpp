@@ -55,7 +55,7 @@ void GatherSides(DrawList& list) {
         }
         GatherRepeats(list, screen, side, outwards);
         list.SetView({}, side);
-        list.Add(list.Overflowing());
+        list.AddOverflowing();
         list.Add(Shade(edge, edge + outwards * reach, window.y, 0, kSideShade));
         list.Add(Shade(edge + outwards * reach, border, window.y, kSideShade, kSideShade));
     }

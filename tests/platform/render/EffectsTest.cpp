@@ -60,6 +60,26 @@ TEST_F(Effects, AStoppedLoopLetsItsParticlesLiveOutTheirTimeWhereTheyWereLeft) {
     EXPECT_LT(Length(Drawn().back()), 0.01f);
 }
 
+TEST_F(Effects, ABurstThatMayFlyPastTheScreenIsDrawnOnBesideItInAWideWindow) {
+    app.device.windowSize = {1920, 960};  // the screen lies from 640 to 1280
+    auto& system = object.Add<ParticleSystem>(
+        Emitter{.sprites = {Sprite()}, .duration = 0.1f, .burst = 1, .direction = 0, .speed = 1000});
+    app.Run(0.5);  // 500 to the right of the screen's centre, beyond its edge
+    const auto besideTheScreen = [] {
+        DrawList list;
+        SceneGatherer().Gather(list);
+        int quads = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i < batch.points.size(); i += 4)
+                quads += (batch.points[i].position.x + batch.points[i + 2].position.x) / 2 > 1280;
+        }
+        return quads;
+    };
+    const int sides = besideTheScreen();  // their own backdrop and shade
+    system.overflowsScreen = true;
+    EXPECT_EQ(besideTheScreen(), sides + 1);
+}
+
 TEST_F(Effects, ATrailFollowsAndThenCatchesUpWithItsObject) {
     object.Add<TrailRenderer>(LineStyle(), 0.1f);
     for (int frame = 0; frame <= 20; ++frame) {

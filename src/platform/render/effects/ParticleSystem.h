@@ -19,6 +19,8 @@ public:
     Emitter emitter;
     /// Plays each time it is switched on.
     bool playOnAwake = true;
+    /// Drawn on past the screen's edges in a wide window, for a burst over everything that may fly beyond them.
+    bool overflowsScreen = false;
     /// Multiplies every particle's colour.
     Color color;
 
