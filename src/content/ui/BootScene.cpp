@@ -53,7 +53,7 @@ void BuildPopupLayer(GameObject& parent, const LastingLayers& layers) {
         Image& dusk = Picture(blocker.gameObject(), "TopShade", {{0, -120}, {640, 240}, Anchor::Top});
         dusk.preserveAspect = false;
         dusk.color = Theme::kShade.WithAlpha(1);
-        dusk.beside = Beside::Mirrored;
+        dusk.sideFill = SideFill::Mirrored;
     }
 
     PopupManager& popups = parent.AddChild("PopupManager").Add<PopupManager>();

@@ -84,7 +84,7 @@ Image& Ui::Panel(GameObject& parent, std::string_view sprite, const Place& place
 Image& Ui::Veil(GameObject& parent, std::string name, Color color) {
     Image& image = Fill(parent, std::move(name)).Add<Image>();
     image.color = color;
-    image.beside = Beside::Mirrored;
+    image.sideFill = SideFill::Mirrored;
     return image;
 }
 
@@ -96,8 +96,8 @@ Image& Ui::Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor) {
 }
 
 Image& Ui::Continued(Image& image, std::string_view plainVariant) {
-    image.beside = Beside::Mirrored;
-    if (!plainVariant.empty()) image.besideSprite = plainVariant;
+    image.sideFill = SideFill::Mirrored;
+    if (!plainVariant.empty()) image.sideSprite = plainVariant;
     return image;
 }
 

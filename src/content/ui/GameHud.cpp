@@ -141,7 +141,7 @@ void BuildBoardMask(GameObject& parent, CPanelGameUI& display) {
     display.BGMaskCanvasScaler = display.ObjBGMask->Add<CanvasScaler>();
     display.ImageGameMaskBG = Veil(*display.ObjBGMask, "Backdrop", Color::Clear());
     display.ImageBGMask = Veil(*display.ObjBGMask, "Mask", Theme::kPlum);
-    display.ImageBGMask->beside = Beside::Colour;  // the board's window in it stays on the screen
+    display.ImageBGMask->sideFill = SideFill::Colour;  // the board's window in it stays on the screen
     display.ImageGameMaskBG->raycastTarget = display.ImageBGMask->raycastTarget = false;
     display.ObjBGMask->SetActive(false);
 }

@@ -102,7 +102,7 @@ void BuildStars(GameObject& panel, PopupGameClearNew& popup) {
 void BuildLevelClear(GameObject& root) {
     auto& popup = root.Add<PopupGameClearNew>();
     // Wider than the screen: in a wide window the rays run on beside it.
-    Sunburst(root, {{0, 150}, {980, 980}}, Color::Hex(0xff7ad0, 0.7f)).beside = Beside::Overflowing;
+    Sunburst(root, {{0, 150}, {980, 980}}, Color::Hex(0xff7ad0, 0.7f)).sideFill = SideFill::Overflowing;
     const Window window = PopupFrame(popup, {{}, {570, 690}});
     popup.TextLevel = window.title;
     BuildStars(window.panel, popup);

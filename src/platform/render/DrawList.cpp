@@ -70,7 +70,7 @@ DrawList::Point Premultiplied(const Vertex& vertex, Blend blend) {
 
 void DrawList::Clear() {
     batchCount_ = 0;
-    beside_.clear();
+    sides_.clear();
     overflowing_.clear();
     overflowingBlends_.clear();
 }
@@ -112,16 +112,16 @@ void DrawList::Add(std::span<const Quad> quads, Color tint, Blend blend) {
     }
 }
 
-void DrawList::AddBeside(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, beside_); }
+void DrawList::KeepForSides(std::span<const Quad> quads, Color tint) { KeepInWindow(quads, tint, sides_); }
 
-void DrawList::AddOverflowing(std::span<const Quad> quads, Color tint, Blend blend) {
+void DrawList::KeepOverflowing(std::span<const Quad> quads, Color tint, Blend blend) {
     if (overflowingBlends_.empty() || overflowingBlends_.back().second != blend) {
         overflowingBlends_.emplace_back(overflowing_.size(), blend);
     }
     KeepInWindow(quads, tint, overflowing_);
 }
 
-void DrawList::AddOverflowing() {
+void DrawList::AddKeptOverflowing() {
     for (std::size_t run = 0; run < overflowingBlends_.size(); ++run) {
         const auto [first, blend] = overflowingBlends_[run];
         const std::size_t end =

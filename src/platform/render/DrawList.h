@@ -36,14 +36,14 @@ public:
 
     /// Keeps quads that span the screen's width for the window beside a narrower screen, which continues them. They
     /// are kept in window pixels and in the order given, in the tint and alpha of the moment, and are not drawn here.
-    void AddBeside(std::span<const Quad> quads, Color tint = {});
-    void AddBeside(const Quad& quad, Color tint = {}) { AddBeside({&quad, 1}, tint); }
+    void KeepForSides(std::span<const Quad> quads, Color tint = {});
+    void KeepForSides(const Quad& quad, Color tint = {}) { KeepForSides({&quad, 1}, tint); }
     /// What this frame asked to continue beside the screen, in window pixels from the upper left.
-    std::span<const Quad> Beside() const { return beside_; }
-    /// Keeps quads to be drawn on beside the screen where they stand, over what `Beside` continues.
-    void AddOverflowing(std::span<const Quad> quads, Color tint = {}, Blend blend = Blend::Normal);
-    /// Draws what `AddOverflowing` kept, in the view of the moment.
-    void AddOverflowing();
+    std::span<const Quad> KeptForSides() const { return sides_; }
+    /// Keeps quads to be drawn on beside the screen where they stand, over what the sides continue. Not drawn here.
+    void KeepOverflowing(std::span<const Quad> quads, Color tint = {}, Blend blend = Blend::Normal);
+    /// Adds what `KeepOverflowing` kept, in the view of the moment.
+    void AddKeptOverflowing();
 
     /// In window pixels from the upper left, with premultiplied colour: light is colour without alpha.
     struct Point {
@@ -87,7 +87,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<Point> staged_;
     std::vector<Quad> scratch_;
-    std::vector<Quad> beside_;
+    std::vector<Quad> sides_;
     std::vector<Quad> overflowing_;
     std::vector<std::pair<std::size_t, Blend>> overflowingBlends_;  // from which quad on each blend holds
 };

@@ -64,16 +64,16 @@ void Image::Draw(DrawList& list) {
     } else {
         quads.push_back(shown.Stretched(area));
     }
-    if (beside != Beside::Nothing) AddBeside(list, quads, area);
+    if (sideFill != SideFill::Nothing) KeepForSides(list, quads, area);
     Submit(list, quads, color);
 }
 
-void Image::AddBeside(DrawList& list, std::span<const Quad> quads, const Rect& area) const {
+void Image::KeepForSides(DrawList& list, std::span<const Quad> quads, const Rect& area) const {
     const Color tint = color * stateTint.Value();
-    if (beside == Beside::Colour) return list.AddBeside(Quad::Upright(area, {}), tint);
-    if (beside == Beside::Overflowing) return list.AddOverflowing(quads, tint);
-    if (besideSprite) return list.AddBeside(besideSprite.Stretched(area), tint);
-    list.AddBeside(quads, tint);
+    if (sideFill == SideFill::Colour) return list.KeepForSides(Quad::Upright(area, {}), tint);
+    if (sideFill == SideFill::Overflowing) return list.KeepOverflowing(quads, tint);
+    if (sideSprite) return list.KeepForSides(sideSprite.Stretched(area), tint);
+    list.KeepForSides(quads, tint);
 }
 
 void Image::AppendFilled(std::vector<Quad>& quads, const Sprite& shown, const Rect& area) const {

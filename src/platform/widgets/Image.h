@@ -12,7 +12,7 @@ enum class ImageType {
 };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 /// How the window beside a narrower screen continues an image that spans the screen's width.
-enum class Beside {
+enum class SideFill {
     Nothing,
     Mirrored,    ///< The picture, mirrored at each of the screen's edges, so that its horizon runs on unbroken.
     Colour,      ///< Its colour alone, as a veil with a hole in it needs.
@@ -42,9 +42,9 @@ public:
     float fillAmount = 1;
 
     /// For the scenery behind everything and the veils over it. Only the part of it on the screen is continued.
-    Beside beside = Beside::Nothing;
+    SideFill sideFill = SideFill::Nothing;
     /// Continued in place of the sprite when there is one: the same scenery, without what is to be seen only once.
-    Sprite besideSprite;
+    Sprite sideSprite;
 
     void SetSprite(Sprite picture) { sprite = std::move(picture); }
     /// Gives the rectangle the sprite's size.
@@ -53,7 +53,7 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void AddBeside(DrawList& list, std::span<const Quad> quads, const Rect& area) const;
+    void KeepForSides(DrawList& list, std::span<const Quad> quads, const Rect& area) const;
     void AppendFilled(std::vector<Quad>& quads, const Sprite& shown, const Rect& area) const;
 };
 

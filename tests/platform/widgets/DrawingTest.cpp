@@ -67,7 +67,7 @@ TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnd
     app.device.windowSize = {2400, 960};  // the screen lies from 880 to 1520, and each side is wider than it
     Image& scenery = *Box(root, "Scenery", {0, 0, 640, 960}).Get<Image>();
     scenery.sprite = Bands();
-    scenery.beside = Beside::Mirrored;
+    scenery.sideFill = SideFill::Mirrored;
 
     // A window's column, and the band that it shows: the first repeat outwards is mirrored, the second is not.
     const std::pair<int, char> columns[] = {{1000, 'r'}, {860, 'r'},  {600, 'g'},  {300, 'w'},  {200, 'w'},
@@ -82,13 +82,13 @@ TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnd
     Image& veil = *Box(root, "Veil", {0, 0, 640, 960}).Get<Image>();
     veil.sprite = Sprite::FromPixels(Pixels(4, 4, {0, 0, 0, 0}));
     veil.color = Color::Black().WithAlpha(0.5f);
-    veil.beside = Beside::Colour;
+    veil.sideFill = SideFill::Colour;
     shot = TakeScreenshot();
     EXPECT_EQ(shot.At(880, 480).r, 255);
     EXPECT_NEAR(shot.At(879, 480).r, 128, 2);
 
     // A plain variant of the scenery stands in for it beside the screen alone.
-    scenery.besideSprite = Sprite::FromPixels(Pixels(4, 4, {0, 255, 0, 255}));
+    scenery.sideSprite = Sprite::FromPixels(Pixels(4, 4, {0, 255, 0, 255}));
     veil.SetEnabled(false);
     shot = TakeScreenshot();
     EXPECT_EQ(BandAt(shot, 1000), 'r');
@@ -97,7 +97,7 @@ TEST_F(WidgetDrawing, AWideWindowsSidesRepeatTheSceneryMirroredAtEveryEdgeAndUnd
     // A glow wider than the screen runs on beside it as it stands, over the scenery.
     Image& glow = *Box(root, "Glow", {-320, 0, 1280, 960}).Get<Image>();
     glow.sprite = Bands();
-    glow.beside = Beside::Overflowing;
+    glow.sideFill = SideFill::Overflowing;
     shot = TakeScreenshot();
     EXPECT_EQ(std::string({BandAt(shot, 700), BandAt(shot, 1000), BandAt(shot, 1700)}), "rgw");
 }

@@ -147,7 +147,7 @@ void ParticleSystem::Draw(DrawList& list) {
         quads.push_back(LookAt(emitter, dice, motion, age, age / lifetime));
     });
     list.Add(quads, color, emitter.blend);
-    if (overflowsScreen) list.AddOverflowing(quads, color, emitter.blend);
+    if (overflowsScreen) list.KeepOverflowing(quads, color, emitter.blend);
 }
 
 void ParticleSystem::OnEnable() {
