@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include <fmt/core.h>
 
 #include "autoplay/LevelDriver.h"
 #include "autoplay/Policy.h"
@@ -14,8 +18,19 @@
 namespace hm {
 namespace {
 
+// HARROWMERE_WINDOW=WxH gives the window's size in pixels; 640x960 by default.
+glm::ivec2 WindowSize() {
+    glm::ivec2 size{640, 960};
+    const char* given = std::getenv("HARROWMERE_WINDOW");
+    if (given && std::sscanf(given, "%dx%d", &size.x, &size.y) == 2 && size.x > 0 && size.y > 0) return size;
+    return {640, 960};
+}
+
 struct Launch {
-    Launch() { driver.Boot(); }
+    Launch() {
+        device.windowSize = WindowSize();
+        driver.Boot();
+    }
 
     HeadlessDevice device;
     Application application{device};
@@ -37,6 +52,8 @@ void ReportEachLevel(benchmark::State& state, const std::string& name, double (*
         }
     }
     std::ranges::sort(figures);
+    const glm::ivec2 window = WindowSize();
+    state.SetLabel(fmt::format("{}x{} window", window.x, window.y));
     state.counters["median_" + name] = figures[figures.size() / 2].first;
     state.counters["worst_" + name] = figures.back().first;
     state.counters["worst_level"] = figures.back().second;

@@ -2,7 +2,9 @@
 
 #include "autoplay/Play.h"
 #include "board/spawn/SpawnStringEffect.h"
+#include "level/MapDataCollectBlock.h"
 #include "platform/scene/Random.h"
+#include "play/GameMain.h"
 #include "support/Level.h"
 
 namespace hm {
@@ -31,6 +33,18 @@ TEST(Autoplay, GivenMovesWaitForAFreedGingerManToLand) {
     const PlayResult result = PlayRecord(record, {.moves = ParseMoves("2,1>2,0")});
     EXPECT_EQ(result.outcome, Outcome::Playing) << result.reason;
     EXPECT_THAT(result.ToJson(), HasSubstr(R"("goals":{"RB":1})"));
+}
+
+// A piece that took off and never lands keeps the board from resting, and giving up names what it waited for.
+TEST(Autoplay, GivingUpOnABoardThatNeverRestsNamesTheGoalPiecesStillInFlight) {
+    Level level({"N1 N2 N3"}, {.goals = "N2:4,N1:5"});
+    GameMain::main->countOfEachTargetCountPreValue[MapDataCollectBlock::GetCollectBlockTypeFromString("N1")] -= 2;
+    try {
+        level.driver.Settle();
+        ADD_FAILURE() << "the board rested";
+    } catch (const Stuck& stuck) {
+        EXPECT_THAT(stuck.what(), testing::EndsWith("goal pieces not yet landed: N1 2"));
+    }
 }
 
 TEST(Autoplay, TheSeedAloneDecidesAPlay) {

@@ -7,6 +7,7 @@
 #include "board/cells/Slot.h"
 #include "board/chips/Chip.h"
 #include "board/spawn/BoardPools.h"
+#include "level/MapData.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Time.h"
 #include "play/GameMain.h"
@@ -55,6 +56,18 @@ bool IsFurniture(const GameObject& object) {
            std::ranges::any_of(data.listMovingSlot, frames) || std::ranges::any_of(data.listRotationSlot, frames);
 }
 
+// By the goals' codes in the level record, with how many of each have taken off and not landed.
+std::string DescribePendingGoalPieces(const GameMain& game) {
+    std::string pending;
+    for (const MapDataCollectBlock& goal : MapData::main->collectBlocks) {
+        const CollectBlockType kind = goal.GetCollectBlockType();
+        if (kind == CollectBlockType::Null) continue;
+        const int inFlight = game.countOfEachTargetCount[kind] - game.countOfEachTargetCountPreValue[kind];
+        if (inFlight != 0) pending += fmt::format("{}{} {}", pending.empty() ? "" : ", ", goal.blockType, inFlight);
+    }
+    return pending;
+}
+
 }  // namespace
 
 std::string Invariants::FindBroken() {
@@ -79,11 +92,15 @@ std::string Invariants::FindLostEffect() {
 std::string DescribeController() {
     const GameMain* game = GameMain::main.get();
     if (!game) return "no level is running";
-    return fmt::format(
+    std::string description = fmt::format(
         "animate {} matching {} gravity {} rolling {} flying {} playing {} turn over {} drop locked {} spraying {} "
         "result {} moves {}",
         game->animate, game->matching, game->gravity, game->rolling, game->throwingCollectItemCount, game->isPlaying,
         game->isTurnResultEnd, game->isLockDrop, game->canBombCandyFactory, game->isGameResult, game->moveCount);
+    if (const std::string pending = DescribePendingGoalPieces(*game); !pending.empty()) {
+        description += "; goal pieces not yet landed: " + pending;
+    }
+    return description;
 }
 
 }  // namespace hm
