@@ -174,6 +174,9 @@ public:
     static std::vector<Move> FindMoves(bool cpuAI = false);
     static void AnalizSwap(const Move& move);  // a second call undoes it
     static bool IsCanMixMoves();
+    // A swap that makes a match, or two specials side by side that combine: from such a board the session's shuffle
+    // check lets play go on without a shuffle.
+    static bool HasMove();
     static bool IsExistCandyChipOrRainbowChip();
     Routine ShowingHintRoutine();
     void ShowHint();
@@ -225,8 +228,8 @@ public:
 
     void ResultGameLose(GameFailResultReason reason);
     Routine PopupFiveMoveMore(GameFailResultReason reason);
-    // Whether more moves would let the lost level go on: not when no shuffle could give the board a move.
-    bool CanContinue() const { return failReason != GameFailResultReason::ShuffleLimit; }
+    // Whether more moves would let the lost level go on, as judged when its game-over window opened.
+    bool CanContinue() const { return continueOnSale; }
     void DoGameContinue();
     void PopupOpenLose();
     void AppEventGameFail();
@@ -293,6 +296,7 @@ public:
     std::array<int, kBoosterTypeCount> UsedBoosterCount{};
     std::array<int, kBoosterTypeCount> UsedBoosterCountForSync{};
     GameFailResultReason failReason = GameFailResultReason::None;
+    bool continueOnSale = true;
     bool alredyGetMoveByAD = false;
     bool isRecvLevelFailBonus = false;
 

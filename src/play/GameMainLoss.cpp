@@ -66,6 +66,8 @@ Routine GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
     if (streak >= kFailHelp[0].fromStreak) co_await Seconds(kPauseAfterHelp);
 
     failReason = reason;
+    // No shuffle could give the board a move, so more moves help only if the help has given it one since.
+    continueOnSale = reason != GameFailResultReason::ShuffleLimit || HasMove();
     ++AppEventManager::m_TempBox->countFailStreak;
     PopupManager::Instance().Open(GetGameOverPoupupType(), {.enableBackCloseButton = false,
                                                             .actionCloseEvent = {this, &GameMain::PopupOpenLose}});

@@ -90,7 +90,8 @@ void GiveUp(GameMain& game) {
 Routine GameMain::Shuffle(bool f) {
     if (!IsCalm(*this)) co_return;
     co_await Seconds(kCalmSeconds);
-    if (!IsCalm(*this) || isGameResult || (!f && !FindMoves().empty()) || IsCanMixMoves()) co_return;
+    // Even a forced shuffle spares a combination.
+    if (!IsCalm(*this) || isGameResult || (f ? IsCanMixMoves() : HasMove())) co_return;
 
     std::optional<BoardHold> hold(std::in_place, BoardHold::kBusy);
     co_await ShowTextEffect(SpawnStringEffectType::TextEffectShuffle);
@@ -101,6 +102,8 @@ Routine GameMain::Shuffle(bool f) {
     if (!dealt) co_return GiveUp(*this);
     ++shuffleOccurredCount;
 }
+
+bool GameMain::HasMove() { return !FindMoves().empty() || IsCanMixMoves(); }
 
 Routine GameMain::ShuffleBooster() {
     co_await Seconds(kCalmSeconds);

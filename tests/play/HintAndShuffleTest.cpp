@@ -138,5 +138,76 @@ TEST(Shuffle, ABoardThatCanHaveNoMoveIsLostWithItsChipsBackInTheirCellsAndNoCont
     }
 }
 
+// From the third failure in a row, help specials land on the dead board before the window opens. More moves are on
+// sale exactly when they have given it a move, and play then goes on from that board.
+TEST(Shuffle, ALossWithoutAMoveSellsAContinueOnlyWhenTheHelpHasGivenTheBoardOne) {
+    enum class Continue { NotOnSale, ForCoins, ByTheSecondChancesVideo };
+    struct Case {
+        Drawing rows;
+        int earlierFailures;
+        Continue offer;
+        long specials;
+    };
+    const Case cases[] = {
+        {{"N1 N2 N3 N4"}, 1, Continue::NotOnSale, 0},
+        {{"N1 N2"}, 2, Continue::ForCoins, 2},  // two area bombs side by side
+        {{"N1 N2 N3 N4"}, 5, Continue::ByTheSecondChancesVideo, 4},
+        {{"N1 0 N2 0 N3"}, 2, Continue::NotOnSale, 2},  // the bombs stand apart
+        {{"N1 0 N2 0 N3 0 N4"}, 5, Continue::NotOnSale, 4},
+    };
+    for (const auto& [rows, earlierFailures, offer, specials] : cases) {
+        SCOPED_TRACE(fmt::format("{} after {}", rows[0], earlierFailures));
+        const auto setProfile = [failures = earlierFailures] {
+            Player().SetCoin(900);
+            Player().lastLevelStreakFailCount = failures;
+        };
+        Level level(rows, {.shuffles = true, .inLobby = setProfile});
+        GameMain& game = level.game();
+        ASSERT_TRUE(level.app.RunUntil([] { return Popups().CurrentPopupType == PopupType::PopupGameOver; }));
+        level.app.Run(2.5);
+        const auto countSpecials = [&] {
+            return std::ranges::count_if(level.board().GetChips(),
+                                         [](const Chip* chip) { return chip->chipType != ChipType::SimpleChip; });
+        };
+        EXPECT_EQ(countSpecials(), specials);
+        auto& popup = dynamic_cast<PopupGameOver&>(*Popups().CurrentPopup);
+        EXPECT_EQ(popup.TextTitle->text, "Stuck!");
+        const bool sold = offer != Continue::NotOnSale;
+        EXPECT_EQ(FindWidget("PopupGameOver/Continue") != nullptr, sold);
+        EXPECT_EQ(FindWidget("PopupGameOver/ContinueByAd") != nullptr, sold);
+        EXPECT_EQ(FindWidget("PopupGameOver/GiveUp") != nullptr, !sold);
+        EXPECT_EQ(popup.TextMessage->text.find("shuffled") != std::string::npos, !sold);
+
+        if (offer == Continue::NotOnSale) {
+            popup.OnEventOK();
+            popup.OnPressAD();
+            level.app.Step(3);
+            EXPECT_EQ(Player().Coin, 900);
+            EXPECT_TRUE(game.isGameResult);
+            level.app.device.Tap(ClickPoint(RequireWidget("PopupGameOver/GiveUp")));
+            level.app.Step(3);
+            EXPECT_NE(Popups().CurrentPopupType, PopupType::PopupGameOverAdView);
+            continue;
+        }
+        if (offer == Continue::ForCoins) {
+            level.app.device.Tap(ClickPoint(RequireWidget("PopupGameOver/Continue")));
+        } else {
+            level.app.device.Tap(ClickPoint(RequireWidget("PopupGameOver/Close")));
+            ASSERT_TRUE(
+                level.app.RunUntil([] { return Popups().CurrentPopupType == PopupType::PopupGameOverAdView; }, 2));
+            level.app.Run(2.5);
+            level.app.device.Tap(ClickPoint(RequireWidget("PopupGameOverAdView/ContinueByAd")));
+            level.app.Step(2);
+            level.app.device.ads.WatchToTheEnd();
+        }
+        level.app.Run(4);
+        EXPECT_EQ(Popups().CurrentPopupType, PopupType::PopupNone);
+        EXPECT_EQ(game.moveCount, offer == Continue::ForCoins ? 35 : 33);
+        EXPECT_EQ(Player().Coin, offer == Continue::ForCoins ? 0 : 900);
+        EXPECT_TRUE(game.isPlaying && !game.isGameResult);
+        EXPECT_EQ(countSpecials(), specials);
+    }
+}
+
 }  // namespace
 }  // namespace hm

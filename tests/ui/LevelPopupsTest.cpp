@@ -82,6 +82,7 @@ TEST_F(LevelPopups, TheGoalMessageWaitsUnderTheSettingsAndThenStartsTheLevel) {
 
 TEST_F(LevelPopups, GameOverListsWhatIsLeftAndContinuesOnlyForTheFullPrice) {
     Lose();
+    EXPECT_EQ(TextAt("PopupGameOver/Ribbon"), "Out of moves");
     EXPECT_EQ(RequireWidget("View/Goals").Child(0).GetInChildren<Text>()->text, "<color=#ff0000ff>7 </color>/10");
 
     Player().SetCoin(899);

@@ -1,9 +1,12 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <array>
 
 #include "economy/profile/PlayerDataManager.h"
 #include "frame/tables/TableRecords.h"
 #include "frame/text/LocalizingStringManager.h"
 #include "level/MapData.h"
+#include "level/PacketGameLevelData.h"
 #include "play/GameMain.h"
 #include "screens/Shots.h"
 #include "ui/UIManager.h"
@@ -77,10 +80,28 @@ void GameOver(Tour& tour) {
     tour.Await(PopupType::PopupGameOver, 1.5);
 }
 
-// As when no shuffle could give the board a move.
-void GameOverWithoutAMove(Tour& tour) {
+// Two rows with two candies of each colour: no shuffle can ever give them a match.
+void WithADeadBoard(MapData& level) {
+    WithFourGoals(level);
+    PacketGameLevelData record(level);
+    std::vector<std::string> cells(kBoardCellCount, "0");
+    constexpr std::array<const char*, 8> kCandies{"N3", "N4", "N1", "N2", "N1", "N2", "N3", "N4"};
+    for (int i = 0; i < int(kCandies.size()); ++i)
+        cells.at(std::size_t((3 + i / 4) * kBoardWidth + 2 + i % 4)) = kCandies.at(std::size_t(i));
+    record.board_data = fmt::format("{}", fmt::join(cells, ","));
+    level = MapData(record);
+}
+
+// As when the help dropped after a run of failures has given a board that no shuffle could help a move.
+void GameOverStuck(Tour& tour) {
     tour.Playing(2, WithFourGoals);
     GameMain::main->ResultGameLose(GameFailResultReason::ShuffleLimit);
+    tour.Await(PopupType::PopupGameOver, 1.5);
+}
+
+void GameOverWithoutAMove(Tour& tour) {
+    tour.Lobby(2);
+    tour.Enter(2, WithADeadBoard);
     tour.Await(PopupType::PopupGameOver, 1.5);
 }
 
@@ -159,6 +180,7 @@ Shots InterfaceShots() {
         {"level-clear", LevelClear},
         {"game-over", GameOver},
         {"game-over-last-chance", LastChance},
+        {"game-over-stuck", GameOverStuck},
         {"game-over-no-move", GameOverWithoutAMove},
     };
     for (int page = 0; page < int(kTutorialCount); ++page) {

@@ -146,6 +146,7 @@ void BuildGameOver(GameObject& root, std::string_view titleKey, std::string_view
     popup.ObjectMainView = Node(root, "View");
     const Window window = PopupFrame(popup, {titleKey, {590, 610}}, popup.ObjectMainView.get());
     popup.ObjCancelButton = window.close;
+    popup.TextTitle = window.title;
 
     GameObject& tray = Panel(window.panel, "Inset", {{0, -166}, {500, 164}, Anchor::Top}).gameObject();
     popup.TargetList = Row(tray, "Goals", {.size = {480, 150}});

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kPrice = ServerDataTable::PRICE_COIN_CONTINUE_GAME;
 constexpr const char* kNoMoveMessage = "POPUP_GAME_OVER_NO_MOVE_DESC";
+constexpr const char* kStuckTitle = "POPUP_GAME_OVER_STUCK_TITLE";
 
 Tween RiseFromBelow(GameObject& view, float seconds) {
     constexpr float kBeyondEdge = 150;
@@ -54,7 +55,9 @@ void PopupGameOver::Start() {
     ObjNormalButton->SetActive(canContinue);
     if (ObjAdButton) ObjAdButton->SetActive(canContinue);
     if (ObjGiveUpButton) ObjGiveUpButton->SetActive(!canContinue);
-    if (!canContinue && TextMessage) LocalizingStringManager::Instance().SetLangValue(*TextMessage, kNoMoveMessage);
+    const LocalizingStringManager& texts = LocalizingStringManager::Instance();
+    if (!canContinue && TextMessage) texts.SetLangValue(*TextMessage, kNoMoveMessage);
+    if (IsStuck() && TextTitle) texts.SetLangValue(*TextTitle, kStuckTitle);
     ObjCancelButton->SetActive(true);
     tweeningCompleted = false;
     RiseFromBelow(*ObjectMainView, tweenValueInTime).OnComplete({this, [this] { tweeningCompleted = true; }});
@@ -127,6 +130,11 @@ void PopupGameOver::OnEventClose() {
     Popup::OnEventClose();
     PopupManager::Instance().Open(PopupType::PopupGameOverAdView,
                                   {.enableBackCloseButton = true, .actionCloseEvent = giveUp});
+}
+
+// The board had no move left, though the moves had not run out.
+bool PopupGameOver::IsStuck() const {
+    return m_PopupType == PopupType::PopupGameOver && GameMain::main->failReason == GameFailResultReason::ShuffleLimit;
 }
 
 bool PopupGameOver::OffersSecondChance() const {

@@ -9,8 +9,9 @@ namespace hm {
 class Image;
 class Text;
 
-/// A level has run out of moves: lists the goals still open, and offers more moves for coins or an advertisement.
-/// When no shuffle could give the board a move, more moves would not help: it offers none and says why.
+/// A level is lost: lists the goals still open, and offers more moves for coins or an advertisement. When no shuffle
+/// could give the board a move, it says so in its title; and unless the help dropped since has given the board one,
+/// more moves would not help: it offers none and says why.
 class PopupGameOver final : public Popup {
 public:
     static constexpr int kMovesForCoins = 5;
@@ -23,7 +24,7 @@ public:
 
     Ref<GameObject> ObjectMainView, ObjNormalButton, ObjCancelButton, ObjAdButton;
     Ref<GameObject> ObjGiveUpButton;  // shown in place of the two offers when there are none
-    Ref<Text> TextMessage;
+    Ref<Text> TextTitle, TextMessage;
     float tweenValueInTime = 2;
     bool tweeningCompleted = false;
     Ref<GameObject> TargetList;
@@ -39,6 +40,7 @@ private:
     void Continue(int moves);
     void CloseContinued();
     void OnAdResult(bool rewarded);
+    bool IsStuck() const;
     bool OffersSecondChance() const;
 };
 
