@@ -43,6 +43,12 @@ std::vector<std::string_view> PartsWithoutRecord(const MapData& level) {
     const auto isFigureWithoutCell = [&](BoardPosition cell) {
         return !board.slots[cell] && board.rescueGinerManSize[cell] != RescueGingerManSize::Null;
     };
+    // After an absent cell's "0" the record writes its walls, jelly and milk, which the reader passes over, and
+    // nothing of its safe mark.
+    const auto isMarkWithoutCell = [&](BoardPosition cell) {
+        return !board.slots[cell] && (board.wallsH[cell] || board.wallsV[cell] || board.jellyTile[cell] ||
+                                      board.milkTile[cell] || board.safeObsSlot[cell]);
+    };
 
     std::vector<std::string_view> parts;
     if (!board.listMovingSlot.empty() || !board.listRotationSlot.empty()) parts.push_back("sections");
@@ -52,6 +58,9 @@ std::vector<std::string_view> PartsWithoutRecord(const MapData& level) {
     }
     if (std::ranges::any_of(kAllBoardPositions, isLoosePicture)) parts.push_back("rail pictures without a link");
     if (std::ranges::any_of(kAllBoardPositions, isFigureWithoutCell)) parts.push_back("figures on absent cells");
+    if (std::ranges::any_of(kAllBoardPositions, isMarkWithoutCell)) {
+        parts.push_back("walls, jelly, milk and safe marks on absent cells");
+    }
     if ((board.tutorial1X == -1) != (board.tutorial2X == -1)) parts.push_back("a single tutorial mark");
     return parts;
 }

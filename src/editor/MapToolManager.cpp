@@ -44,6 +44,8 @@ void MapToolManager::ResetCurrentBoardData() {
     mainMenuDrop->Refresh();
     mainMenuMode->ModeBringDownRefresh();
     RenumberGenerators();
+    // A level comes in showing nothing on its absent cells but their figures.
+    for (MapToolSlot& slot : SlotsInfo) slot.SetNull(slot.IsNull());
     RedrawCells();
     RedrawSections();
     for (Toggle* layer : ObjGroupLayerMenu->GetAllInChildren<Toggle>()) layer->SetIsOn(true);

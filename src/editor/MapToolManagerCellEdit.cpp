@@ -18,11 +18,12 @@ std::optional<BoardPosition> CellNamed(std::string_view name) {
     return cell.IsOnBoard() ? std::optional(cell) : std::nullopt;
 }
 
-// Tiles, marks and figures may lie where there is no cell; a chip, an obstacle or a way of falling may not.
+// What an absent cell can show. The level would take the other keys there too, and change unseen.
 bool PaintsAbsentCells(MenuType tab, std::string_view key) {
     switch (tab) {
         case MenuType::Slot: return key == "J" || key == "MK";
         case MenuType::Direction: return key == "Tutorial" || key == "Safe";
+        case MenuType::Obstacle: return key == "WH" || key == "WV";
         case MenuType::Collect: return true;
         default: return false;
     }
@@ -90,8 +91,8 @@ void MapToolManager::ToggleCell(MapToolSlot& slot) {
 
 void MapToolManager::PaintSlotKey(MapToolSlot& slot, std::string_view key) {
     const BoardPosition cell = slot.boardPosition;
-    if (key == "J") return EditedBoard().jellyTile[cell] ? slot.RemoveJellyTile() : slot.SetJellyTile();
-    if (key == "MK") return EditedBoard().milkTile[cell] ? slot.RemoveMilkTile() : slot.SetMilkTile();
+    if (key == "J") return slot.ShowsJellyTile() ? slot.RemoveJellyTile() : slot.SetJellyTile();
+    if (key == "MK") return slot.ShowsMilkTile() ? slot.RemoveMilkTile() : slot.SetMilkTile();
     if (key != "B1" && key != "B2") return;
     const int level = key[1] - '0';
     EditedBoard().rockCandyTile[cell] == level ? slot.RemoveRockCandyTile() : slot.SetRockCandyTile(level);
@@ -118,7 +119,8 @@ void MapToolManager::PaintDirectionKey(MapToolSlot& slot, std::string_view key) 
 }
 
 void MapToolManager::PaintObstacleKey(MapToolSlot& slot, std::string_view key) {
-    RemoveLinks(slot);
+    // An absent cell shows no ribbon or yarn, so a wall painted there leaves them as they are.
+    if (!slot.IsNull()) RemoveLinks(slot);
     if (key == "Eraser") return slot.RemoveObs();
     if (key == "WH" || key == "WV") return slot.SetWall(key == "WH");
     slot.SetObs(MapData::GetBlockTypeFromString(key));

@@ -39,7 +39,7 @@ MapToolSlot::MapToolSlot(MapToolManager& manager, BoardPosition pos, GameObject&
 void MapToolSlot::Reset() {
     RemoveAllObject();
     SetDirection(DropDirection::Down, false);
-    EditedBoard().slots[boardPosition] = true;
+    SetNull(false);
 }
 
 void MapToolSlot::RemoveAllObject() {
@@ -62,7 +62,29 @@ void MapToolSlot::RemoveAllObject() {
 
 bool MapToolSlot::IsNull() const { return !EditedBoard().slots[boardPosition]; }
 
-void MapToolSlot::SetNull(bool newSetValue) { EditedBoard().slots[boardPosition] = !newSetValue; }
+void MapToolSlot::SetNull(bool newSetValue) {
+    EditedBoard().slots[boardPosition] = !newSetValue;
+    paintedWhileAbsent_.clear();
+}
+
+bool MapToolSlot::Reveals(Picture picture) const {
+    return !IsNull() || std::ranges::find(paintedWhileAbsent_, picture) != paintedWhileAbsent_.end();
+}
+
+void MapToolSlot::RevealWhileAbsent(Picture picture) {
+    if (IsNull()) paintedWhileAbsent_.push_back(picture);
+}
+
+void MapToolSlot::Place(bool& layer, Picture picture) {
+    layer = true;
+    RevealWhileAbsent(picture);
+}
+
+bool MapToolSlot::Toggle(bool& layer, Picture picture) {
+    if (Shows(layer, picture)) return layer = false;
+    Place(layer, picture);
+    return true;
+}
 
 void MapToolSlot::SetChip(ChipType newChipType, int newChipID) {
     if (!MapData::IsBlockTypeIncludingChip(EditedBoard().blocks[boardPosition])) RemoveObs();
@@ -110,13 +132,25 @@ void MapToolSlot::RemoveNumberChocolate() {
 int MapToolSlot::NumberChocolateIndex() const { return EditedBoard().inOrder[boardPosition]; }
 
 void MapToolSlot::SetRockCandyTile(int level) { EditedBoard().rockCandyTile[boardPosition] = level; }
-void MapToolSlot::SetJellyTile() { EditedBoard().jellyTile[boardPosition] = true; }
+void MapToolSlot::SetJellyTile() { Place(EditedBoard().jellyTile[boardPosition], &MapToolSlot::objJellyTile); }
 void MapToolSlot::RemoveJellyTile() { EditedBoard().jellyTile[boardPosition] = false; }
-void MapToolSlot::SetMilkTile() { EditedBoard().milkTile[boardPosition] = true; }
+bool MapToolSlot::ShowsJellyTile() const {
+    return Shows(EditedBoard().jellyTile[boardPosition], &MapToolSlot::objJellyTile);
+}
+
+void MapToolSlot::SetMilkTile() { Place(EditedBoard().milkTile[boardPosition], &MapToolSlot::objMilkTile); }
 void MapToolSlot::RemoveMilkTile() { EditedBoard().milkTile[boardPosition] = false; }
-void MapToolSlot::SetWall(bool isH) { Flip((isH ? EditedBoard().wallsH : EditedBoard().wallsV)[boardPosition]); }
+bool MapToolSlot::ShowsMilkTile() const {
+    return Shows(EditedBoard().milkTile[boardPosition], &MapToolSlot::objMilkTile);
+}
+
+void MapToolSlot::SetWall(bool isH) {
+    Toggle((isH ? EditedBoard().wallsH : EditedBoard().wallsV)[boardPosition],
+           isH ? &MapToolSlot::objWallH : &MapToolSlot::objWallV);
+}
+
 void MapToolSlot::RemoveWall(bool isH) { (isH ? EditedBoard().wallsH : EditedBoard().wallsV)[boardPosition] = false; }
-bool MapToolSlot::SetSafeObs() { return Flip(EditedBoard().safeObsSlot[boardPosition]); }
+bool MapToolSlot::SetSafeObs() { return Toggle(EditedBoard().safeObsSlot[boardPosition], &MapToolSlot::objSafeObs); }
 
 void MapToolSlot::SetRescueGingerMan(std::string_view sizeName) {
     const int size = NumberOf(sizeName);
@@ -127,10 +161,23 @@ void MapToolSlot::RemoveRescueGingerMan() { EditedBoard().RemoveRescueBear(board
 
 bool MapToolSlot::SetTutorial() {
     MapBoardData& board = EditedBoard();
-    if (RemoveTutorial() || board.HasTutorial()) return false;
-    const bool first = board.tutorial1X == -1;
-    SetTo(first ? board.tutorial1X : board.tutorial2X, first ? board.tutorial1Y : board.tutorial2Y, boardPosition);
+    if (Shows(IsTutorialCell(), &MapToolSlot::objTutorial)) {
+        RemoveTutorial();
+        return false;
+    }
+    if (!IsTutorialCell()) {
+        if (board.HasTutorial()) return false;
+        const bool first = board.tutorial1X == -1;
+        SetTo(first ? board.tutorial1X : board.tutorial2X, first ? board.tutorial1Y : board.tutorial2Y, boardPosition);
+    }
+    RevealWhileAbsent(&MapToolSlot::objTutorial);
     return true;
+}
+
+bool MapToolSlot::IsTutorialCell() const {
+    const MapBoardData& board = EditedBoard();
+    return boardPosition == BoardPosition(board.tutorial1X, board.tutorial1Y) ||
+           boardPosition == BoardPosition(board.tutorial2X, board.tutorial2Y);
 }
 
 bool MapToolSlot::RemoveTutorial() {

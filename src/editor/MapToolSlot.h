@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "level/MapBoardData.h"
 #include "platform/scene/Geometry.h"
@@ -41,7 +42,8 @@ public:
     /// Everything but the drop direction.
     void RemoveAllObject();
     bool IsNull() const;
-    /// An absent cell keeps what it holds, generators with their numbers too, but shows only its rescue figure.
+    /// An absent cell keeps what it holds, generators with their numbers too, but shows only its rescue figure and
+    /// what is painted on it afterwards: jelly, milk, walls and the tutorial and safe marks.
     void SetNull(bool newSetValue);
     void ChangeNull() { SetNull(!IsNull()); }
 
@@ -68,8 +70,11 @@ public:
     void RemoveRockCandyTile() { SetRockCandyTile(0); }
     void SetJellyTile();
     void RemoveJellyTile();
+    bool ShowsJellyTile() const;
     void SetMilkTile();
     void RemoveMilkTile();
+    bool ShowsMilkTile() const;
+    /// On an absent cell the wall, safe and tutorial toggles go by what it shows, not by what it held before.
     void SetWall(bool isH);
     void RemoveWall(bool isH);
     void SetRescueGingerMan(std::string_view sizeName);
@@ -119,6 +124,16 @@ public:
 private:
     struct Layer;
     static std::span<const Layer> Layers();
+    using Picture = Ref<GameObject> MapToolSlot::*;
+
+    /// Whether the picture is to be seen when the level holds its layer.
+    bool Reveals(Picture picture) const;
+    bool Shows(bool isHeld, Picture picture) const { return isHeld && Reveals(picture); }
+    /// Painted on an absent cell, the picture shows there until the cell is present again.
+    void RevealWhileAbsent(Picture picture);
+    void Place(bool& layer, Picture picture);
+    bool Toggle(bool& layer, Picture picture);
+    bool IsTutorialCell() const;
 
     bool RemoveGenerator();
     bool RemoveTutorial();
@@ -133,6 +148,8 @@ private:
 
     Ref<MapToolManager> manager_;
     bool showsDirection_ = true;
+    /// The pictures of what it has been painted with since it became absent.
+    std::vector<Picture> paintedWhileAbsent_;
 
     Ref<GameObject> objRailImage, objRailInfo, objJellyTile, objMilkTile, objBackTile, objChip, objObstacle, objTunnel,
         objRibbon, objKnot, objYarn, objClothButton, objDropDirection, objRailNextPosition, objRoadEnterOrExit,

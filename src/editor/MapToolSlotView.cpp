@@ -110,7 +110,7 @@ void MapToolSlot::Redraw() {
     Board board = EditedBoard();
     objParent->Get<Image>()->color.a = IsNull() ? 0 : 1;
     for (const Layer& layer : Layers()) {
-        if (layer.key) Show(layer, IsNull() ? "" : layer.key(board, boardPosition));
+        if (layer.key) Show(layer, Reveals(layer.picture) ? layer.key(board, boardPosition) : "");
     }
     Show({&MapToolSlot::objRailInfo, nullptr}, Flag(isRail() && !objRailImage && !IsNull(), "Rail"));
     if (objDropDirection) {

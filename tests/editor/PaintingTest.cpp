@@ -45,11 +45,11 @@ TEST_F(Painting, PaletteKeysEditTheRecordAndThePicturesAlike) {
         {"@Slot SLOT .", "0", ""},
         {"@Slot B1 . B2 . J . MK .", "R:B2:J:MK", "J MK B2"},
         {"@Slot B1 . . J . . MK . .", "R", ""},
-        // An absent cell keeps what it held but its rock candy, and takes only tiles, marks and figures.
+        // An absent cell keeps what it held but its rock candy, and takes only tiles, walls, marks and figures.
         {"@Slot B2 . J . SLOT .", "0:J", ""},
+        {"@Slot SLOT . J . @Obstacle WH . WV .", "0:J:WH:WV", "J WH WV"},
         {"@Slot SLOT . MK . @Direction Safe . Tutorial . @Collect Goal_0 GoalCodes/RB RB24 . @Slot SLOT .",
          "R:RB24:MK:SAFE", "MK Tutorial Safe"},
-        {"@Slot SLOT . B1 . @Block N3 . @Obstacle O4 . WH . @Direction DR . G . ImgTunnel TN1 . @Slot SLOT .", "R", ""},
         {"@Block N3H .", "N3H", "N3H"},
         {"@Block N0D . E .", "E", "E"},
         {"@Block N1 . BlockPanel/Eraser .", "R", ""},
@@ -91,6 +91,53 @@ TEST_F(Painting, PaletteKeysEditTheRecordAndThePicturesAlike) {
         EXPECT_EQ(Editor::Pictures(4, 4), c.pictures);
         Do("! @Direction Safe @Drop Level DropdownList/Item_1 Previous");
     }
+}
+
+// What an absent cell held stays hidden; of what is painted on it, it shows jelly, milk, walls and the tutorial and
+// safe marks, and refuses the rest. Once present again, it shows all that it holds.
+TEST_F(Painting, AnAbsentCellShowsWhatIsPaintedOnIt) {
+    struct Case {
+        const char *steps, *whileAbsent, *code, *oncePresent;
+    };
+    const Case cases[] = {
+        {"@Slot SLOT . J . MK .", "J MK", "R:J:MK", "J MK"},
+        {"@Slot SLOT . @Obstacle WH . WV . @Slot J .", "J WH WV", "R:J:WH:WV", "J WH WV"},
+        {"@Slot SLOT . @Obstacle WV . . WH . @Slot MK . .", "WH", "R:WH", "WH"},
+        {"@Slot SLOT . @Direction Tutorial . Safe .", "Tutorial Safe", "R:SAFE", "Tutorial Safe"},
+        {"@Slot SLOT . @Direction Tutorial . . Safe . .", "", "R", ""},
+        {"@Slot SLOT . B1 . @Block N3 . @Obstacle O4 . O1 . @Direction DR . G . BDS . GateEnter . Rail . "
+         "ImgTunnel TN1 . ImgRibbon RBN01 . ImgYarn YARN .",
+         "", "R", ""},
+        // The first click shows what the cell held hidden, and does not take it away unseen.
+        {"@Block N3 . @Slot J . @Obstacle WH . @Direction Safe . Tutorial . @Slot SLOT . J . @Obstacle WH .", "J WH",
+         "N3:J:SAFE:WH", "J N3 Tutorial Safe WH"},
+        {"@Direction ImgRibbon RBN01 . @Slot SLOT . @Obstacle WV . @Direction Tutorial . .", "WV", "R:RBN01:WV",
+         "RBN01 WV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        Do(c.steps);
+        ASSERT_TRUE(Editor::Manager().SlotAt({4, 4}).IsNull());
+        EXPECT_EQ(Editor::Pictures(4, 4), c.whileAbsent);
+        Do("@Slot SLOT .");
+        EXPECT_EQ(Editor::Code(4, 4), c.code);
+        EXPECT_EQ(Editor::Pictures(4, 4), c.oncePresent);
+        Do("! @Direction Safe @Drop Level DropdownList/Item_1 Previous");
+    }
+}
+
+// The tutorial marks are the only thing on an absent cell that a record keeps.
+TEST_F(Painting, AnOpenedLevelShowsNothingOnItsAbsentCells) {
+    Do("@Slot SLOT . @Direction Tutorial .");
+    Do("Tutorial .", {0, 0});
+    const PacketGameLevelData record(*MapData::main);
+    *MapData::main = MapData(record);
+    Editor::Manager().ChangeLevel();
+
+    EXPECT_EQ(Board().GetMapParamJsonFormat(), "Tutorial:4,4,0,0");
+    EXPECT_EQ(Editor::Pictures(4, 4) + "|" + Editor::Pictures(0, 0), "|Tutorial");
+    Do("@Direction Tutorial .");
+    EXPECT_EQ(Editor::Pictures(4, 4), "Tutorial");
 }
 
 TEST_F(Painting, AStrokePaintsEachCellOnce) {
@@ -213,9 +260,18 @@ TEST_F(Painting, RandomEditingShowsWhatASavedLevelShows) {
             }
         }
         Editor::Manager().OnSelectItem(MenuType::Drop, "");
-        const auto shown = view();
+        auto shown = view();
         const int figures = Editor::Manager().ObjParentRescueGingerMan->ChildCount();
-        const bool losesFigures = std::ranges::count(PartsWithoutRecord(*MapData::main), "figures on absent cells");
+        const auto lost = PartsWithoutRecord(*MapData::main);
+        const bool losesFigures = std::ranges::count(lost, "figures on absent cells");
+        const bool losesMarks = std::ranges::count(lost, "walls, jelly, milk and safe marks on absent cells");
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            std::string& pictures = shown[i];
+            if (Board().slots[kAllBoardPositions[i]] || pictures.empty()) continue;
+            ASSERT_TRUE(losesMarks) << pictures;
+            ASSERT_THAT(pictures, testing::MatchesRegex("((J|MK|Safe|WH|WV) ?)+"));
+            pictures.clear();
+        }
         const PacketGameLevelData record(*MapData::main);
 
         *MapData::main = MapData(record);
