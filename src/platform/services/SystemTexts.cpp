@@ -11,10 +11,10 @@ namespace {
 PerLaunch<SystemTexts::Lookup> lookup;
 
 // What the device's windows say when the game gives no words for them.
-struct Words {
+struct EnglishWords {
     std::string_view key, english;
 };
-constexpr Words kEnglish[] = {
+constexpr EnglishWords kEnglish[] = {
     {"SYSTEM_PURCHASE_TAG", "TEST PURCHASE"},
     {"SYSTEM_PURCHASE_NOTE", "This is a test: nothing is charged."},
     {"SYSTEM_PURCHASE_CANCEL", "Cancel"},
@@ -29,8 +29,8 @@ constexpr Words kEnglish[] = {
     {"SYSTEM_AD_VIDEO_DONE", "Thank you for watching.\nThe reward is yours."},
 };
 
-std::string English(std::string_view key) {
-    const auto* found = std::ranges::find(kEnglish, key, &Words::key);
+std::string InEnglish(std::string_view key) {
+    const auto* found = std::ranges::find(kEnglish, key, &EnglishWords::key);
     return std::string(found == std::end(kEnglish) ? key : found->english);
 }
 
@@ -40,7 +40,7 @@ void SystemTexts::Use(Lookup words) { lookup = std::move(words); }
 
 std::string SystemTexts::Get(std::string_view key) {
     std::string text = *lookup ? (*lookup)(key) : "";
-    return text.empty() ? English(key) : text;
+    return text.empty() ? InEnglish(key) : text;
 }
 
 }  // namespace hm
