@@ -44,7 +44,8 @@ std::vector<LanguageRow> ShippedRows() {
 std::vector<SeenLabel> LabelsOfAllScreens() {
     std::vector<SeenLabel> labels;
     for (const Shot& shot : AllShots()) {
-        if (shot.name.starts_with("editor")) continue;
+        // The editor's, and the device's own windows over screens that other shots show.
+        if (shot.name.starts_with("editor") || shot.name.starts_with("test-")) continue;
         TestApp app;
         Tour tour(app.device);
         shot.reach(tour);

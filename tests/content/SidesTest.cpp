@@ -19,7 +19,15 @@ int Step(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - 
 // Where the window's sides meet the screen, the columns on either hand show the same: the scenery, its horizon and
 // the veils over it run on across the seam, and nothing on the screen is cut off at its edge.
 TEST(Sides, MeetTheScreenWithoutASeamInAWideWindow) {
-    const std::set<std::string> names{"lobby", "level", "daily-spin", "tutorial-1", "level-clear", "season-valentine"};
+    const std::set<std::string> names{"lobby",
+                                      "level",
+                                      "daily-spin",
+                                      "tutorial-1",
+                                      "level-clear",
+                                      "season-valentine",
+                                      "test-purchase",
+                                      "test-advertisement",
+                                      "test-advertisement-rewarded"};
     std::size_t checked = 0;
     for (const glm::ivec2& window : {glm::ivec2(1600, 900), glm::ivec2(2560, 1080)}) {
         for (const Shot& shot : AllShots()) {

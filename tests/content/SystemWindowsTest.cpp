@@ -74,7 +74,8 @@ TEST(SystemWindows, TheTestCheckoutSpeaksThePlayersLanguageAndWritesItsMoney) {
         windows.app.Step(2);
         EXPECT_EQ(TextAt("SystemDialog/Tag"), expected.tag);
         EXPECT_EQ(TextAt("SystemDialog/Title"), expected.title);
-        EXPECT_THAT(TextAt("SystemDialog/Message"), StartsWith(std::string(expected.price) + "\n"));
+        // The price stands on a line of its own, set apart as a left-to-right run.
+        EXPECT_THAT(TextAt("SystemDialog/Message"), StartsWith("\u2066" + std::string(expected.price) + "\u2069\n"));
         EXPECT_EQ(TextAt(std::string("SystemDialog/") + expected.cancel), expected.cancel);
         EXPECT_EQ(TextAt(std::string("SystemDialog/") + expected.buy), expected.buy);
     }

@@ -209,8 +209,7 @@ TEST_F(Purchases, TheDesktopStoreDeliversAgainAtEachLaunchUntilConfirmed) {
         app().Step(5);
     };
     launch();
-    for (const char* choice : {"SYSTEM_PURCHASE_CANCEL", "SYSTEM_PURCHASE_BUY", "SYSTEM_PURCHASE_BUY"})
-        checkOut(choice);
+    for (const char* choice : {"Cancel", "Buy", "Buy"}) checkOut(choice);
     EXPECT_EQ(cancelled, 1);
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_NE(delivered[0].receipt, delivered[1].receipt);

@@ -10,6 +10,7 @@ Shots AllShots() {
              EconomyShots(),
              BoardShots(),
              BannerShots(),
+             SystemWindowShots(),
          }) {
         all.insert(all.end(), group.begin(), group.end());
     }

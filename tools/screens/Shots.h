@@ -23,5 +23,6 @@ Shots EditorShots();
 Shots EconomyShots();
 Shots BoardShots();
 Shots BannerShots();
+Shots SystemWindowShots();
 
 }  // namespace hm

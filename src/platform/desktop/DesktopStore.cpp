@@ -16,6 +16,10 @@ namespace {
 // A line for each purchase: its product and its receipt.
 constexpr const char* kLedgerFile = "unconfirmed-purchases.txt";
 
+// A price alone on a label reads from left to right in every language. In a paragraph of right-to-left words its
+// sign would move to the other side of its digits, unless it is set apart as a left-to-right run of its own.
+std::string LeftToRight(const std::string& price) { return "\u2066" + price + "\u2069"; }
+
 std::string NewReceipt() { return fmt::format("{}-{:08x}", DateTime::UtcNow().ToString(), Random::Cosmetic().Next()); }
 
 }  // namespace
@@ -26,7 +30,7 @@ void DesktopStore::OpenCheckout(const StoreProduct& product) {
     SystemDialog::Open(
         {SystemTexts::Get("SYSTEM_PURCHASE_TAG"),
          product.localizedTitle,
-         product.localizedPrice + "\n" + SystemTexts::Get("SYSTEM_PURCHASE_NOTE"),
+         LeftToRight(product.localizedPrice) + "\n" + SystemTexts::Get("SYSTEM_PURCHASE_NOTE"),
          {{SystemTexts::Get("SYSTEM_PURCHASE_CANCEL"), cancel}, {SystemTexts::Get("SYSTEM_PURCHASE_BUY"), buy}}});
 }
 

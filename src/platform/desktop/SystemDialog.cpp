@@ -55,7 +55,9 @@ void SystemDialog::Build(const Content& content) {
     Camera& camera = gameObject().Add<Camera>(kAboveEverything, LayerMask(Layer::System));
     GameObject& canvas = gameObject().AddChild("Canvas");
     canvas.Add<Canvas>().SetCamera(camera);
-    canvas.Add<Image>().color = kVeil;
+    Image& veil = canvas.Add<Image>();
+    veil.color = kVeil;
+    veil.sideFill = SideFill::Mirrored;  // so that a wide window is dimmed beside the screen too
 
     GameObject& panel = Plate(AddBox(canvas, "Panel", {0, 0}, {kWidth + 70, 430}), kPanel).gameObject();
     Write(AddBox(panel, "Tag", {0, 165}, {kWidth, 34}), content.tag, 20, kAccent);

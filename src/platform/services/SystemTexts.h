@@ -14,7 +14,8 @@ namespace SystemTexts {
 using Lookup = std::function<std::string(std::string_view key)>;
 
 void Use(Lookup lookup);
-/// The key itself until a lookup is set, and for a key that it has no text for.
+/// The English words until a lookup is set, and for a key that it has no text for; the key itself for a key that the
+/// device's windows do not use.
 std::string Get(std::string_view key);
 
 }  // namespace SystemTexts
