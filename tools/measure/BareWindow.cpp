@@ -9,10 +9,15 @@ int main() {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return EXIT_FAILURE;
 
-    SDL_SetRenderDrawColor(renderer, 200, 120, 160, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer, nullptr);
-    SDL_RenderPresent(renderer);
+    const auto fill = [renderer] {
+        SDL_SetRenderDrawColor(renderer, 200, 120, 160, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    };
+    fill();
+    // Drawn again whenever the window changes, so that a resized window costs what its size does.
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+        if (event.type == SDL_WINDOWEVENT) fill();
     }
     return EXIT_SUCCESS;
 }

@@ -136,13 +136,17 @@ void BuildSeasonPack(PopupSeasonSpinEventNormal& popup, GameObject& panel, Tone 
     popup.ObjDiscount = oldPrice;
 }
 
+constexpr float kGlowBeyond = 240;  // on either hand of the screen
+
 void BuildSeasonRoulette(GameObject& root, const Season& season) {
     auto& popup = root.Add<PopupSeasonSpinEventNormal>();
     popup.eventName = season.name;
-    Image& glow = Continued(Picture(root, "Glow"));
+    // Wider than the screen, it runs on into a wide window's sides as the one glow, and fades out before its edges.
+    Image& glow = Picture(root, "Glow");
     glow.preserveAspect = false;
     glow.color = Theme::kBerry;
-    popup.BGRectTransform = glow.rectTransform().Stretch();
+    glow.sideFill = SideFill::Overflowing;
+    popup.BGRectTransform = glow.rectTransform().Stretch({.left = -kGlowBeyond, .right = -kGlowBeyond});
 
     const Window window = FrameUnderCoinBar(popup, {season.titleKey, {620, 846}});
     popup.objCloseButton = window.close;

@@ -92,7 +92,12 @@ Image& Ui::Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor) {
     Image& image = Picture(parent, sprite);
     image.rectTransform().Place(anchor, Vec2(0), image.sprite.Size());
     image.gameObject().Add<CoverParent>();
-    return Continued(image, fmt::format("{}Beside", sprite));
+    // The sides draw the band over the backdrop they continue, so they need no texture of the backdrop's size.
+    if (const std::string plainTop = fmt::format("{}Beside", sprite); Sprite::Exists(plainTop)) {
+        const Sprite band(plainTop);
+        Picture(image.gameObject(), plainTop, {{0, -band.Size().y / 2}, {}, Anchor::Top}).sideFill = SideFill::Beside;
+    }
+    return Continued(image);
 }
 
 Image& Ui::Continued(Image& image, std::string_view plainVariant) {

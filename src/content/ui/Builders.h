@@ -65,7 +65,8 @@ Image& Picture(GameObject& parent, std::string_view sprite, const Place& place =
 Image& Panel(GameObject& parent, std::string_view sprite, const Place& place);
 /// One colour over the whole parent, and over the window's sides when the parent is the screen.
 Image& Veil(GameObject& parent, std::string name, Color color);
-/// A picture that covers the whole parent, held at `anchor`. The window's sides continue it.
+/// A picture that covers the whole parent, held at `anchor`. The window's sides continue it, under its plain top,
+/// "<sprite>Beside", when it has one: the same band of it without what is to be seen only once.
 Image& Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor);
 /// Lets the window's sides continue a picture that spans the screen's width, from its plain variant when it has one.
 Image& Continued(Image& image, std::string_view plainVariant = {});

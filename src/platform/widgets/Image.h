@@ -14,9 +14,10 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 /// How the window beside a narrower screen continues an image that spans the screen's width.
 enum class SideFill {
     Nothing,
-    Mirrored,    ///< The picture, mirrored at each of the screen's edges, so that its horizon runs on unbroken.
-    Colour,      ///< Its colour alone, as a veil with a hole in it needs.
-    Overflowing  ///< The picture as it stands, running on past the screen's edges, as a glow wider than the screen.
+    Mirrored,     ///< The picture, mirrored at each of the screen's edges, so that its horizon runs on unbroken.
+    Colour,       ///< Its colour alone, as a veil with a hole in it needs.
+    Overflowing,  ///< The picture as it stands, running on past the screen's edges, as a glow wider than the screen.
+    Beside  ///< Not on the screen: only continued, as `Mirrored`, over what is under it there. A patch for the sides.
 };
 
 /// A sprite, or without one a plain rectangle, in the graphic's colour.
