@@ -12,7 +12,9 @@
 namespace hm {
 namespace {
 
-constexpr int kLargestStep = 3;  // of a colour channel, between neighbouring columns across a seam
+// Of a colour channel, between neighbouring columns across a seam. The soft edge of a glow that runs on past the seam
+// at a shallow angle is rasterised apart on either hand, and may differ there by a few levels.
+constexpr int kLargestStep = 4;
 
 int Step(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 

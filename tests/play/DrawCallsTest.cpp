@@ -10,24 +10,28 @@
 namespace hm {
 namespace {
 
-// `benchmarks` plays every shipped level to its end; these are among the busiest.
+// `benchmarks` plays every shipped level; these are among the busiest, watched from their start to their end. In a wide
+// window the sides' pictures take room in the sprite pages too.
 TEST(DrawCalls, NoFrameOfABusyLevelTakesMoreThan25) {
-    for (const int level : {110, 161, 180}) {
-        TestApp app;
+    const std::pair<int, glm::ivec2> plays[] = {
+        {110, {640, 960}}, {161, {640, 960}}, {180, {640, 960}}, {134, {2560, 1080}}, {180, {5760, 1080}}};
+    for (const auto& [level, window] : plays) {
+        TestApp app([window](HeadlessDevice& device) { device.windowSize = window; });
         LevelDriver driver(app.device);
         driver.Boot();
         driver.Enter(level);
-        driver.AwaitFirstTurn();
-
         int most = 0;
         app.application().On(FramePhase::Draw, [&most] { most = std::max(most, CountDrawCalls()); });
+        driver.AwaitFirstTurn();
         RandomStream random(1);
-        for (int turn = 0; turn < 5 && !GameMain::main->isGameResult; ++turn) {
-            if (const auto move = ChooseSwap(Policy::Greedy, random)) driver.Drag(move->from, move->to);
+        while (!GameMain::main->isGameResult && GameMain::main->moveCount > 0) {  // the end bonus too
+            const auto move = ChooseSwap(Policy::Greedy, random);
+            if (!move) break;
+            driver.Drag(move->from, move->to);
             driver.Settle();
         }
         EXPECT_GT(most, 0);
-        EXPECT_LE(most, 25) << "level " << level;
+        EXPECT_LE(most, 25) << "level " << level << " in a window " << window.x << " wide";
     }
 }
 

@@ -95,7 +95,8 @@ Image& Ui::Backdrop(GameObject& parent, std::string_view sprite, Vec2 anchor) {
     // The sides draw the band over the backdrop they continue, so they need no texture of the backdrop's size.
     if (const std::string plainTop = fmt::format("{}Beside", sprite); Sprite::Exists(plainTop)) {
         const Sprite band(plainTop);
-        Picture(image.gameObject(), plainTop, {{0, -band.Size().y / 2}, {}, Anchor::Top}).sideFill = SideFill::Beside;
+        Picture(image.gameObject(), plainTop, {{0, -band.Size().y / 2}, {}, Anchor::Top}).sideFill =
+            SideFill::SidesOnly;
     }
     return Continued(image);
 }

@@ -1,6 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace hm {
 namespace {
@@ -69,7 +71,7 @@ DrawList::Point Premultiplied(const Vertex& vertex, Blend blend) {
 }  // namespace
 
 void DrawList::Clear() {
-    batchCount_ = 0;
+    batchCount_ = disjointFrom_ = 0;
     sides_.clear();
     overflowing_.clear();
     overflowingBlends_.clear();
@@ -183,7 +185,7 @@ void DrawList::Commit(const Texture* texture) {
 
 // Geometry may join an earlier batch as long as it passes nothing that it overlaps: the picture stays the same.
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
-    for (std::size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
+    for (std::size_t back = 1; back <= std::min(batchCount_ - disjointFrom_, kLookBack); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         if (batch.texture == texture) return batch;
         const auto isInTheWay = [&bounds](const Rect& covered) { return Overlap(covered, bounds); };
@@ -197,6 +199,45 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& bounds) 
     batch.points.clear();
     batch.covered.clear();
     return batch;
+}
+
+// The batches of either sequence can be drawn between those of the other. Aligning the two along their longest common
+// sequence of textures joins as many batches as can be joined.
+void DrawList::MergeDisjoint() {
+    const std::size_t first = std::exchange(disjointFrom_, 0);
+    const std::size_t before = first, after = batchCount_ - first, width = after + 1;
+    if (before == 0 || after == 0) return;
+    const auto same = [&](std::size_t i, std::size_t j) { return batches_[i].texture == batches_[first + j].texture; };
+    commonLength_.assign((before + 1) * width, 0);
+    const auto length = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return commonLength_[i * width + j]; };
+    for (std::size_t i = before; i-- > 0;) {
+        for (std::size_t j = after; j-- > 0;) {
+            length(i, j) =
+                same(i, j) ? std::uint16_t(length(i + 1, j + 1) + 1) : std::max(length(i + 1, j), length(i, j + 1));
+        }
+    }
+
+    order_.clear();
+    std::size_t i = 0, j = 0;
+    for (; i < before && j < after;) {
+        if (same(i, j) && length(i, j) == length(i + 1, j + 1) + 1) {
+            Batch &kept = batches_[i], &joined = batches_[first + j];
+            kept.points.insert(kept.points.end(), joined.points.begin(), joined.points.end());
+            kept.covered.insert(kept.covered.end(), joined.covered.begin(), joined.covered.end());
+            order_.push_back(i++);
+            ++j;
+        } else {
+            order_.push_back(length(i + 1, j) >= length(i, j + 1) ? i++ : first + j++);
+        }
+    }
+    for (; i < before; ++i) order_.push_back(i);
+    for (; j < after; ++j) order_.push_back(first + j);
+
+    // Swapped rather than copied, so that every batch keeps the memory of its points.
+    if (reordered_.size() < order_.size()) reordered_.resize(order_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k) std::swap(reordered_[k], batches_[order_[k]]);
+    for (std::size_t k = 0; k < order_.size(); ++k) std::swap(batches_[k], reordered_[k]);
+    batchCount_ = order_.size();
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {

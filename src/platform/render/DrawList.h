@@ -65,6 +65,10 @@ public:
     void SetView(const Affine& worldToWindow, const Rect& clip);
 
     std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+    /// What is added from here on covers no pixel that anything added before covers. It is batched apart until
+    /// `MergeDisjoint`, which lets it share the earlier draw calls, each part in its own order.
+    void BeginDisjoint() { disjointFrom_ = batchCount_; }
+    void MergeDisjoint();
     bool LooksLike(const DrawList& other) const;
 
 private:
@@ -85,10 +89,14 @@ private:
     State state_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
+    std::size_t disjointFrom_ = 0;  // the first batch that geometry may join
     std::vector<Point> staged_;
     std::vector<Quad> scratch_;
     std::vector<Quad> sides_;
     std::vector<Quad> overflowing_;
+    std::vector<Batch> reordered_;             // for MergeDisjoint, which keeps its memory too
+    std::vector<std::uint16_t> commonLength_;  // of the two sequences' longest common run of textures
+    std::vector<std::size_t> order_;
     std::vector<std::pair<std::size_t, Blend>> overflowingBlends_;  // from which quad on each blend holds
 };
 

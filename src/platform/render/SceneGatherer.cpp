@@ -123,7 +123,9 @@ void SceneGatherer::GatherAll(DrawList& list) {
     cameras_ = Camera::All();
     std::ranges::sort(cameras_, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->Serial()); });
     for (const Camera* camera : cameras_) GatherCamera(*camera, list);
+    list.BeginDisjoint();
     GatherSides(list);  // last, since they continue what the cameras drew
+    list.MergeDisjoint();
 }
 
 void SceneGatherer::GatherCamera(const Camera& camera, DrawList& list) {

@@ -11,6 +11,9 @@ namespace {
 // The first page holds all that a level shows, however its effects interleave; the second takes a shop over it.
 constexpr glm::ivec2 kFirstPageSize{2048, 2048}, kFurtherPageSize{2048, 1024};
 constexpr std::size_t kSharedPageBudget = 2;
+// A picture that would take more of the first page than this, such as a backdrop, gets a page of its own, so that it
+// does not crowd what a level shows onto a second one.
+constexpr int kLargestSharedArea = kFirstPageSize.x * kFirstPageSize.y / 6;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ Texture::Place SpritePages::Find(const Texture& picture) {
 }
 
 Texture::Place SpritePages::Pack(const Texture& picture) {
-    if (picture.Size().y > kFurtherPageSize.y) {
+    if (picture.Size().y > kFurtherPageSize.y || picture.Size().x * picture.Size().y > kLargestSharedArea) {
         return backdrops_.emplace_back(std::make_unique<Page>(picture.Size()))->Add(picture).value();
     }
     for (const auto& page : shared_) {

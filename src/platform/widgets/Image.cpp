@@ -65,7 +65,7 @@ void Image::Draw(DrawList& list) {
         quads.push_back(shown.Stretched(area));
     }
     if (sideFill != SideFill::Nothing) KeepForSides(list, quads, area);
-    if (sideFill != SideFill::Beside) Submit(list, quads, color);
+    if (sideFill != SideFill::SidesOnly) Submit(list, quads, color);
 }
 
 void Image::KeepForSides(DrawList& list, std::span<const Quad> quads, const Rect& area) const {

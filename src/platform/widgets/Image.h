@@ -17,7 +17,7 @@ enum class SideFill {
     Mirrored,     ///< The picture, mirrored at each of the screen's edges, so that its horizon runs on unbroken.
     Colour,       ///< Its colour alone, as a veil with a hole in it needs.
     Overflowing,  ///< The picture as it stands, running on past the screen's edges, as a glow wider than the screen.
-    Beside  ///< Not on the screen: only continued, as `Mirrored`, over what is under it there. A patch for the sides.
+    SidesOnly     ///< Only continued, as `Mirrored`, over what lies under it in the sides: a patch for them.
 };
 
 /// A sprite, or without one a plain rectangle, in the graphic's colour.

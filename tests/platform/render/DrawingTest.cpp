@@ -76,6 +76,31 @@ TEST_F(Drawing, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_EQ(Middle(), kRed);
 }
 
+// What is added beside all that came before may join its draw calls, but its own parts are still painted in order.
+TEST_F(Drawing, DisjointGeometryJoinsEarlierBatchesInItsOwnOrder) {
+    const Sprite green = Square(kGreen);
+    DrawList list;
+    list.SetView({}, {0, 0, 200, 100});
+    list.Add(green.Stretched({0, 0, 50, 50}));
+    list.Add(Quad::Upright({0, 0, 50, 50}, Color::Black()));
+    list.BeginDisjoint();
+    list.Add(Quad::Upright({100, 0, 50, 50}, Color::Black()));
+    list.Add(green.Stretched({100, 0, 50, 50}));  // over the black beside
+    list.MergeDisjoint();
+
+    const auto batchBeside = [&list](bool plain) {
+        const auto batches = list.Batches();
+        const auto holds = [plain](const DrawList::Batch& batch) {
+            return (batch.texture == nullptr) == plain &&
+                   std::ranges::any_of(batch.points,
+                                       [](const DrawList::Point& point) { return point.position.x >= 100; });
+        };
+        return std::ranges::find_if(batches, holds) - batches.begin();
+    };
+    EXPECT_EQ(list.Batches().size(), 3);
+    EXPECT_LT(batchBeside(true), batchBeside(false));
+}
+
 TEST_F(Drawing, PicturesStandUprightAndAreCutAtTheScreensEdgeInAWideWindow) {
     app.device.windowSize = {1000, 960};
     Pixels picture(40, 40, kBlue);
@@ -109,10 +134,10 @@ TEST_F(Drawing, AFrameLooksLikeTheLastUntilSomethingVisibleChanges) {
     EXPECT_TRUE(changed());
 }
 
-// A picture so large that only two fit the first sprite page, and one each further page.
+// A picture so large that only three fit the first sprite page, and one each further page.
 struct Poster final : Renderer, Texture {
     explicit Poster(Rgba fill) : color(fill) {}
-    glm::ivec2 Size() const override { return {1100, 700}; }
+    glm::ivec2 Size() const override { return {1100, 630}; }
     void Read(std::size_t, const Sink& sink) const override { sink({0, 0}, Pixels(Size().x, Size().y, color)); }
     Place Locate() const override { return SpritePages::Shared().Find(*this); }
     void Draw(DrawList& list) override { list.Add(Quad::Upright({-200, -200, 400, 400}, {}, this, {0, 0, 1, 1})); }
