@@ -11,7 +11,7 @@ int main() {
 
     const auto fill = [renderer] {
         SDL_SetRenderDrawColor(renderer, 200, 120, 160, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
+        SDL_RenderFillRect(renderer, nullptr);
         SDL_RenderPresent(renderer);
     };
     fill();
