@@ -12,8 +12,8 @@
 namespace hm {
 namespace {
 
-// Of a colour channel, between neighbouring columns across a seam. The soft edge of a glow that runs on past the seam
-// at a shallow angle is rasterised apart on either hand, and may differ there by a few levels.
+// Of a colour channel, between neighbouring columns across a seam. A shrunk picture's edge that crosses the seam, as a
+// ray's does, steps unevenly from column to column where its texels are sampled, and one such step may fall there.
 constexpr int kLargestStep = 4;
 
 int Step(Rgba a, Rgba b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
