@@ -221,9 +221,7 @@ void DrawList::MergeDisjoint() {
     std::size_t i = 0, j = 0;
     for (; i < before && j < after;) {
         if (same(i, j) && length(i, j) == length(i + 1, j + 1) + 1) {
-            Batch &kept = batches_[i], &joined = batches_[first + j];
-            kept.points.insert(kept.points.end(), joined.points.begin(), joined.points.end());
-            kept.covered.insert(kept.covered.end(), joined.covered.begin(), joined.covered.end());
+            Join(batches_[first + j], batches_[i]);
             order_.push_back(i++);
             ++j;
         } else {
@@ -232,8 +230,16 @@ void DrawList::MergeDisjoint() {
     }
     for (; i < before; ++i) order_.push_back(i);
     for (; j < after; ++j) order_.push_back(first + j);
+    KeepInOrder();
+}
 
-    // Swapped rather than copied, so that every batch keeps the memory of its points.
+void DrawList::Join(const Batch& joined, Batch& into) {
+    into.points.insert(into.points.end(), joined.points.begin(), joined.points.end());
+    into.covered.insert(into.covered.end(), joined.covered.begin(), joined.covered.end());
+}
+
+// Swapped rather than copied, so that every batch keeps the memory of its points.
+void DrawList::KeepInOrder() {
     if (reordered_.size() < order_.size()) reordered_.resize(order_.size());
     for (std::size_t k = 0; k < order_.size(); ++k) std::swap(reordered_[k], batches_[order_[k]]);
     for (std::size_t k = 0; k < order_.size(); ++k) std::swap(batches_[k], reordered_[k]);

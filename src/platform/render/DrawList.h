@@ -84,6 +84,9 @@ private:
     void Stage(const Quad& quad, Color tint, Blend blend);
     void Commit(const Texture* texture);
     Batch& BatchFor(const Texture* texture, const Rect& bounds);
+    static void Join(const Batch& joined, Batch& into);
+    /// The batches that `order_` lists, in its order; the others are dropped.
+    void KeepInOrder();
 
     Affine view_;
     State state_;
@@ -96,7 +99,7 @@ private:
     std::vector<Quad> overflowing_;
     std::vector<Batch> reordered_;             // for MergeDisjoint, which keeps its memory too
     std::vector<std::uint16_t> commonLength_;  // of the two sequences' longest common run of textures
-    std::vector<std::size_t> order_;
+    std::vector<std::size_t> order_;           // of the batches after MergeDisjoint
     std::vector<std::pair<std::size_t, Blend>> overflowingBlends_;  // from which quad on each blend holds
 };
 
